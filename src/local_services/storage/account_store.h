@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "local_services/local_services.h"
+#include "local_services/storage/database.h"
+
+namespace local_services {
+
+struct Account {
+  std::int64_t id = 0;
+  std::string email;
+};
+
+struct Session {
+  Account account;
+  std::string accessToken;
+  std::string refreshToken;
+};
+
+// Parents' accounts and their tokens. An operation answers nothing when it is not allowed.
+class AccountStore final {
+ public:
+  static constexpr std::chrono::seconds AccessLifetime = std::chrono::hours(1);
+  // Counted from the last refresh, so a family that keeps playing stays signed in.
+  static constexpr std::chrono::seconds SessionLifetime = std::chrono::days(90);
+
+  AccountStore(Database& database, Clock now) : _database(database), _now(std::move(now)) {}
+
+  std::optional<Session> SignUp(const std::string& email, const std::string& password);
+  std::optional<Session> SignIn(const std::string& email, const std::string& password);
+  std::optional<Session> Refresh(const std::string& refreshToken);
+  // Ends the session and every access token it gave out.
+  void SignOut(const std::string& refreshToken);
+  std::optional<Account> OwnerOf(const std::string& accessToken);
+
+ private:
+  std::optional<Session> OpenSession(std::int64_t accountId);
+  std::int64_t TimeIn(std::chrono::seconds delay = {}) const;
+
+  Database& _database;
+  const Clock _now;
+};
+
+}  // namespace local_services

@@ -1,0 +1,94 @@
+#include "local_services/storage/database.h"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace local_services {
+namespace {
+
+constexpr auto Schema = R"sql(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  PRAGMA foreign_keys = ON;
+  BEGIN;
+  CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS sessions (
+    refresh_digest TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts, expires INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS access_tokens (
+    digest TEXT PRIMARY KEY, session TEXT NOT NULL REFERENCES sessions ON DELETE CASCADE, expires INTEGER NOT NULL);
+  CREATE TABLE IF NOT EXISTS profiles (
+    id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts,
+    name TEXT NOT NULL, age INTEGER NOT NULL, image_code TEXT NOT NULL, image_src TEXT NOT NULL,
+    activity INTEGER NOT NULL DEFAULT 0, lesson INTEGER NOT NULL DEFAULT 1, coin INTEGER NOT NULL DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS push_devices (
+    app TEXT NOT NULL, device TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (app, device));
+  COMMIT;
+)sql";
+
+void Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+  } else {
+    sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+  }
+}
+
+nlohmann::ordered_json ReadRow(sqlite3_stmt* statement) {
+  nlohmann::ordered_json row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    auto& cell = row[sqlite3_column_name(statement, column)];
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+      cell = sqlite3_column_int64(statement, column);
+    } else if (const auto* text = sqlite3_column_text(statement, column)) {
+      cell = reinterpret_cast<const char*>(text);
+    }
+  }
+  return row;
+}
+
+}  // namespace
+
+Database::~Database() { sqlite3_close(_connection); }
+
+std::vector<nlohmann::ordered_json> Database::Query(const std::string& sql, const std::vector<Value>& values) {
+  const std::lock_guard lock(_mutex);
+  if (!_connection) Open();
+
+  sqlite3_stmt* statement = nullptr;
+  int status = sqlite3_prepare_v2(_connection, sql.c_str(), -1, &statement, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  std::vector<nlohmann::ordered_json> rows;
+  if (status == SQLITE_OK) {
+    for (int index = 0; const Value& value : values) Bind(statement, ++index, value);
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  }
+  if (status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_connection));
+  return rows;
+}
+
+void Database::Open() {
+  int status = TryOpen();
+  if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
+    const std::string aside = _file.string() + ".damaged-" + std::to_string(std::time(nullptr));
+    spdlog::warn("[LocalServices] The database is damaged; it is kept as {}", aside);
+    std::filesystem::rename(_file, aside);
+    status = TryOpen();
+  }
+  if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
+}
+
+int Database::TryOpen() {
+  int status = sqlite3_open(_file.c_str(), &_connection);
+  if (status == SQLITE_OK) status = sqlite3_busy_timeout(_connection, 2000);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
+  return status;
+}
+
+}  // namespace local_services

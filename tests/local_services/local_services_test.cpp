@@ -1,0 +1,218 @@
+#include "local_services/local_services.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace local_services {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+class LocalServicesTest : public testing::Test {
+ protected:
+  struct Answer {
+    int status;
+    std::string text;
+    json Json() const { return json::parse(text); }
+  };
+
+  LocalServicesTest() {
+    Write("content/server/videos/index.json", R"([{"lesson": 3, "activity": 2, "file": "song.mp4"}])");
+    Write("content/server/videos/song.mp4", "0123456789");
+    Write("content/server/videos/other.mp4", "other");
+    Write("content/server/avatars/mom.png", "mom's picture");
+    Write("content/remote/catalog.json", "{}");
+    Restart();
+  }
+  ~LocalServicesTest() override {
+    services.reset();
+    fs::remove_all(folder);
+  }
+
+  void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories((folder / file).parent_path());
+    std::ofstream(folder / file) << text;
+  }
+  void Restart() {
+    services.emplace(Options{folder / "data", folder / "content", 0,
+                             [this] { return std::chrono::system_clock::now() + later.load(); }});
+  }
+
+  static Answer Read(const httplib::Result& result) { return result ? Answer{result->status, result->body} : Answer{}; }
+  static httplib::Headers Bearer(const json& session) {
+    return {{"Authorization", "Bearer " + session.value("access_token", "")}};
+  }
+  Answer Get(const std::string& path, const httplib::Headers& headers = {}) {
+    return Read(httplib::Client(services->Root()).Get(path, headers));
+  }
+  Answer Post(const std::string& path, const std::string& body, const httplib::Headers& headers = {},
+              const std::string& type = "application/json") {
+    return Read(httplib::Client(services->Root()).Post(path, headers, body, type));
+  }
+  Answer Account(const std::string& action, const json& body) { return Post("/api/v1/account/" + action, body.dump()); }
+
+  json Mina() const {
+    return {{"name", "Mina"},
+            {"age", 4},
+            {"image", {{"code", "mom"}, {"src", services->Root() + "/api/images/img_profile_mom/"}}}};
+  }
+  // The first account's profile gets the id 1.
+  json SignUpWithProfile(const std::string& email) {
+    const json session = Account("signup", {{"email", email}, {"password", "sea horses"}}).Json();
+    EXPECT_EQ(Post("/api/v1/profile", Mina().dump(), Bearer(session)).Json()["success"], "ok");
+    return session;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("gubblefin-services-" + std::to_string(getpid()));
+  const std::string progress = R"({"activity": 12, "lesson": 3, "profile_id": 1, "coin": 15})";
+  std::atomic<std::chrono::seconds> later{};
+  std::optional<LocalServices> services;
+};
+
+TEST_F(LocalServicesTest, AccountProfileAndProgressSurviveARestart) {
+  const json first = SignUpWithProfile("mom@example.org");
+  json renamed = Mina();
+  renamed.update({{"id", 1}, {"name", "미나'); DROP TABLE profiles"}});
+  EXPECT_EQ(Post("/api/v1/profile", renamed.dump(), Bearer(first)).status, 200);
+  EXPECT_EQ(Post("/api/v1/runningpass", progress, Bearer(first)).Json()["coin"], 15);
+  Post("/api/v1/runningpass", R"({"activity": 1, "lesson": 1, "profile_id": 1, "coin": 1})", Bearer(first));
+  const std::string root = services->Root();
+  Restart();
+
+  EXPECT_EQ(services->Root(), root);
+  EXPECT_EQ(Account("signin", {{"email", "mom@example.org"}, {"password", "sea horse"}}).status, 401);
+  EXPECT_EQ(Account("signup", {{"email", "MOM@example.org"}, {"password", "taken over"}}).status, 409);
+  for (const json& session : {Account("token", first).Json(),
+                              Account("signin", {{"email", "mom@example.org"}, {"password", "sea horses"}}).Json()}) {
+    const json profiles = Get("/api/v1/profile", Bearer(session)).Json();
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0]["name"], renamed["name"]);
+    EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).Json(),
+              json({{"activity", 12}, {"lesson", 3}, {"coin", 15}, {"profile_id", 1}, {"id", 1}}));
+    EXPECT_EQ(Get("/api/v1/coin?profile_id=1", Bearer(session)).Json()["coin"], 15);
+  }
+
+  services.reset();
+  const std::string stored =
+      (std::ostringstream() << std::ifstream(folder / "data/services/services.db").rdbuf()).str();
+  EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+  for (const std::string secret : {json("sea horses"), first["access_token"], first["refresh_token"]}) {
+    EXPECT_EQ(stored.find(secret), std::string::npos);
+  }
+}
+
+TEST_F(LocalServicesTest, OnlyALiveTokenOfTheOwnerReachesAProfile) {
+  const json expired = SignUpWithProfile("mom@example.org");
+  later = 61min;
+  const json stranger = SignUpWithProfile("stranger@example.org");
+  const json owner = Account("token", expired).Json();
+  json renamed = Mina();
+  renamed.update({{"id", 1}, {"name", "Hacked"}});
+
+  for (const auto& [headers, status] :
+       {std::pair(httplib::Headers(), 401), {Bearer(expired), 401}, {Bearer(stranger), 404}}) {
+    EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", headers).status, status);
+    EXPECT_EQ(Get("/api/v1/coin?profile_id=1", headers).status, status);
+    EXPECT_EQ(Post("/api/v1/runningpass", progress, headers).status, status);
+    EXPECT_EQ(Post("/api/v1/profile", renamed.dump(), headers).status, status);
+  }
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(stranger)).Json()[0]["id"], 2);
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(owner)).Json()[0]["name"], "Mina");
+  EXPECT_EQ(Get("/api/v1/coin?profile_id=1", Bearer(owner)).Json()["coin"], 0);
+
+  Account("signout", owner);
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(owner)).status, 401);
+  EXPECT_EQ(Account("token", owner).status, 401);
+  later = 24h * 91;
+  EXPECT_EQ(Account("token", stranger).status, 401);
+}
+
+TEST_F(LocalServicesTest, AMalformedRequestIsRefusedAndChangesNothing) {
+  const auto headers = Bearer(SignUpWithProfile("mom@example.org"));
+  const std::tuple<std::string, std::string, int> posts[] = {
+      {"/api/v1/profile", "", 400},
+      {"/api/v1/profile", R"({"name": "Bo", "age": 4)", 400},
+      {"/api/v1/profile", R"({"name": "Bo", "age": 4, "image": 7})", 400},
+      {"/api/v1/profile", R"({"name": "Bo", "age": 40, "image": {"code": "", "src": ""}})", 400},
+      {"/api/v1/profile", std::string(2'000'000, ' ') + Mina().dump(), 413},
+      {"/api/v1/runningpass", R"({"activity": 5, "lesson": "2", "profile_id": 1, "coin": 5})", 400},
+      {"/api/v1/runningpass", R"({"activity": 5, "lesson": 2, "profile_id": 1, "coin": 4294967296})", 400},
+      {"/api/v1/account/signup", R"({"email": "nobody", "password": "sea horses"})", 400},
+      {"/api/v1/account/signup", R"({"email": "a@b.c", "password": "short"})", 400},
+      {"/q.php", "data={}", 400},
+      {"/q.php", R"(data={"log":)" + std::string(500'000, '[') + std::string(500'000, ']') + "}", 400},
+      {"/app/subscribe/", "[]", 400},
+  };
+  for (const auto& [path, body, status] : posts) {
+    EXPECT_EQ(Post(path, body, headers).status, status) << path << " " << body.substr(0, 80);
+  }
+  for (const std::string path : {"/bundles/../server/videos/song.mp4", "/bundles/%2e%2e%2fserver/videos/song.mp4",
+                                 "/bundles/..", "/bundles/.", "/api/videos?lesson=x", "/api/v1/coin"}) {
+    EXPECT_EQ(Get(path, headers).status / 100, 4) << path;
+  }
+  EXPECT_EQ(Get("/api/v1/profile", headers).Json().size(), 1u);
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", headers).Json()["activity"], 0);
+}
+
+TEST_F(LocalServicesTest, AVideoNeedsItsOwnCookieAndHonoursRanges) {
+  EXPECT_EQ(Get("/api/videos?lesson=3&activity=1").status, 404);
+  const json grant = Get("/api/videos?lesson=3&activity=2").Json();
+  ASSERT_EQ(grant["url"], services->Root() + "/videos/song.mp4");
+  const auto cookie = [&](const std::string& policy) {
+    return httplib::Headers::value_type("Cookie", "CloudFront-Policy=" + policy +
+                                                      ";CloudFront-Key-Pair-Id=" + grant.value("key_pair_id", "") +
+                                                      ";CloudFront-Signature=" + grant.value("signature", ""));
+  };
+  const auto good = cookie(grant["policy"]);
+
+  EXPECT_EQ(Get("/videos/song.mp4", {good}).text, "0123456789");
+  for (const auto& [range, text] : {std::pair("2-4", "234"), {"7-", "789"}, {"-2", "89"}, {"8-99", "89"}}) {
+    const Answer part = Get("/videos/song.mp4", {good, {"Range", std::string("bytes=") + range}});
+    EXPECT_EQ(part.status, 206) << range;
+    EXPECT_EQ(part.text, text);
+  }
+  EXPECT_EQ(Get("/videos/song.mp4", {good, {"Range", "bytes=10-"}}).status, 416);
+  EXPECT_EQ(Get("/videos/song.mp4").status, 403);
+  EXPECT_EQ(Get("/videos/other.mp4", {good}).status, 403);
+  EXPECT_EQ(Get("/videos/song.mp4", {cookie("99999999999")}).status, 403);
+  later = 13h;
+  EXPECT_EQ(Get("/videos/song.mp4", {good}).status, 403);
+}
+
+TEST_F(LocalServicesTest, StoredAddressesFollowWhenTheirPortIsTaken) {
+  const json session = SignUpWithProfile("mom@example.org");
+  const int port = services->Port();
+  services.reset();
+  const LocalServices otherCopy({folder / "other", folder / "nothing", port});
+  EXPECT_THROW(LocalServices({folder / "third", folder / "nothing", port}), std::runtime_error);
+  Restart();
+
+  ASSERT_NE(services->Port(), port);
+  const std::string avatar = Get("/api/v1/profile", Bearer(session)).Json()[0]["image"]["src"];
+  ASSERT_TRUE(avatar.starts_with(services->Root()));
+  EXPECT_EQ(Get(avatar.substr(services->Root().size())).text, "mom's picture");
+}
+
+TEST_F(LocalServicesTest, ServesWhatTheAppAsksForAtStartEvenWithADamagedDatabase) {
+  Write("data/services/services.db", std::string(4096, 'x'));
+  EXPECT_EQ(Get("/app/version/gubblefin_phone").Json()["event"], json::array());
+  Write("data/services/events.json", R"([{"event_id": "spring"}])");
+  const json version = Get("/version/gubblefin_tablet").Json();
+  EXPECT_EQ(version["event"][0]["event_id"], "spring");
+  EXPECT_EQ(version["listdata"]["url"], services->Root() + "/app/list");
+  for (const std::string path : {"/app/list", "/bundles/catalog.json", "/9397/", "/9401/", "/9403/", "/licenses"}) {
+    EXPECT_EQ(Get(path).status, 200) << path;
+  }
+  const json longReport = {{"log", std::vector(1000, json({{"event", "a&b=100%"}}))}};
+  EXPECT_EQ(Post("/q.php", "data=" + longReport.dump(2), {}, "application/x-www-form-urlencoded").status, 200);
+  EXPECT_EQ(Post("/gubblefin/subscribe/", R"({"deviceuid": "1"})").status, 200);
+}
+
+}  // namespace
+}  // namespace local_services
