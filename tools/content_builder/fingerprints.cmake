@@ -1,0 +1,21 @@
+# Writes to OUT a hash of the code that makes each kind of asset. It is part of every cache key, so that an edit of
+# that code makes the kind anew.
+function(fingerprint name)
+  set(hashes "")
+  foreach(folder IN LISTS ARGN)
+    file(GLOB files ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${folder}/*)
+    foreach(file IN LISTS files)
+      file(SHA1 ${file} hash)
+      string(APPEND hashes ${hash})
+    endforeach()
+  endforeach()
+  string(SHA1 hash "${hashes}")
+  file(APPEND ${OUT} "extern const char content::fingerprint::${name}[] = \"${hash}\";\n")
+endfunction()
+
+file(WRITE ${OUT} "#include \"support/fingerprints.h\"\n")
+fingerprint(kPictures pictures)
+fingerprint(kRecordings audio)
+fingerprint(kMusic music audio)
+fingerprint(kVoices voices audio)
+fingerprint(kVideo video pictures)
