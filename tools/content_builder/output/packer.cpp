@@ -44,7 +44,8 @@ class Packer final {
     std::vector<ZipEntry>& entries = _entries[asset.origin.bundle];
     if (asset.type == "data") {
       Json data = asset.data;
-      for (size_t i = 0; i < asset.pieceJobs.size(); ++i) data["pieces"][i]["at"] = _cache.Facts(asset.pieceJobs[i])["at"];
+      for (size_t i = 0; i < asset.pieceJobs.size(); ++i)
+        data["pieces"][i]["at"] = _cache.Facts(asset.pieceJobs[i])["at"];
       const std::string bytes = data.dump();
       entries.push_back({key, Hash(bytes), "", bytes});
     } else if (!asset.job.empty()) {
@@ -64,8 +65,11 @@ class Packer final {
     const fs::path file = Keep(fs::path(bundle.shipped ? "shipped" : "remote") / fileName);
     if (!fs::exists(file)) WriteZip(file, _entries[name], _cache);
     const std::string bytes = ReadFile(file);
-    _catalogue["bundles"][name] = {{"file", fileName}, {"size", bytes.size()}, {"hash", Hash(bytes)},
-                                   {"shipped", bundle.shipped}, {"needs", bundle.needs}};
+    _catalogue["bundles"][name] = {{"file", fileName},
+                                   {"size", bytes.size()},
+                                   {"hash", Hash(bytes)},
+                                   {"shipped", bundle.shipped},
+                                   {"needs", bundle.needs}};
   }
 
   void AddServerFile(const std::string& path, const std::string& job) {

@@ -75,8 +75,9 @@ void RunQueue(const Queue& queue, const Cache& cache) {
       int status = 0;
       if (waitpid(entry.first, &status, WNOHANG) == 0) return false;
       if (status != 0 && !board->failed.exchange(true)) {
-        failure = fmt::format("{}: {}", queue[board->current[entry.second]]->second.label,
-                              WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : board->complaint[entry.second].data());
+        failure =
+            fmt::format("{}: {}", queue[board->current[entry.second]]->second.label,
+                        WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : board->complaint[entry.second].data());
       }
       return true;
     });

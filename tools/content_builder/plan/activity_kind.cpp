@@ -51,7 +51,8 @@ void ActivityKind::ExpectSuits(const Subject& subject, bool onPath) const {
     Refuse("it does not suit the subject {}", subject.name);
   }
   const size_t least = _settings.value("leastWords", 1);
-  if (subject.words.size() < least) Refuse("it needs {} words, but {} has {}", least, subject.name, subject.words.size());
+  if (subject.words.size() < least)
+    Refuse("it needs {} words, but {} has {}", least, subject.name, subject.words.size());
   if (onPath && !_settings.value("onPath", true)) Refuse("it may not be on the path");
 }
 
@@ -59,7 +60,8 @@ Json ActivityKind::SettingsFor(const Json& values) const {
   Json settings = _settings;
   const Json cases = settings.value("for", Json::object());
   settings.erase("for");
-  for (const std::string& name : Strings{values["kind"], "unit" + AsText(values["unit"]["number"]), values["name"], values["variant"]}) {
+  for (const std::string& name :
+       Strings{values["kind"], "unit" + AsText(values["unit"]["number"]), values["name"], values["variant"]}) {
     if (cases.contains(name)) settings.merge_patch(cases[name]);
   }
   ExpectFields(settings, {"like", "type", "key", "bundle", "title", "category", "suits", "leastWords", "onPath", "let",
@@ -78,7 +80,10 @@ Json ActivityKind::MakeData(const std::string& key, const Json& values) const {
   const Json own = settings.value("data", Json::object());
   CheckLengths(own, settings.value("lengths", Json::object()));
   if (own.contains("type") || own.contains("key")) Refuse("\"type\" and \"key\" cannot be fields of \"data\"");
-  Json data = {{"type", settings["type"]}, {"key", templateKey}, {"soundData", key + "_sounds"}, {"locSoundData", key + "_voices"}};
+  Json data = {{"type", settings["type"]},
+               {"key", templateKey},
+               {"soundData", key + "_sounds"},
+               {"locSoundData", key + "_voices"}};
   for (const char* field : {"kind", "name", "letter", "index", "words"}) data["subject"][field] = values[field];
   for (const char* field : {"lesson", "seq"}) data[field] = values[field];
   data.update(Link(_shop, origin, own));
@@ -93,7 +98,8 @@ Json ActivityKind::MakeData(const std::string& key, const Json& values) const {
 Placeholders ActivityKind::PlaceholdersFor(const Json& settings, const Json& values) const {
   Placeholders placeholders = _shop.placeholders.With(values);
   const Json own = settings.value("let", Json::object());
-  for (const auto& value : own.items()) placeholders = placeholders.With({{value.key(), placeholders.Fill(value.value())}});
+  for (const auto& value : own.items())
+    placeholders = placeholders.With({{value.key(), placeholders.Fill(value.value())}});
   return placeholders;
 }
 
@@ -102,7 +108,9 @@ void ActivityKind::PlanThumbnail(const std::string& key, const Json& values) con
   const Placeholders placeholders = PlaceholdersFor(settings, values);
   fs::path file = _folder / placeholders.FillText(settings.value("thumbnail", "thumbnail.svg"));
   if (!fs::exists(file) && !settings.contains("thumbnail")) file = _shop.root / "course_art/thumbnail.svg";
-  Within(file, [&] { PlanPicture(_shop.plan, key, {"library", file}, _shop.art.Standalone(placeholders.FillText(ReadFile(file)))); });
+  Within(file, [&] {
+    PlanPicture(_shop.plan, key, {"library", file}, _shop.art.Standalone(placeholders.FillText(ReadFile(file))));
+  });
 }
 
 }  // namespace content

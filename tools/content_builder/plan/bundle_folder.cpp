@@ -27,7 +27,8 @@ BundleFolder::BundleFolder(Workshop& shop, fs::path folder, bool isActivity)
       _settingsOrigin{_name, _folder / "bundle.json"} {
   Within(_settingsOrigin.place, [&] {
     if (fs::exists(_settingsOrigin.place)) _settings = shop.placeholders.Fill(ReadJson(_settingsOrigin.place));
-    ExpectFields(_settings, {"shipped", "needs", "templates", "pictures", "aliases", "sentences", "soundData", "locSoundData"});
+    ExpectFields(_settings,
+                 {"shipped", "needs", "templates", "pictures", "aliases", "sentences", "soundData", "locSoundData"});
     Bundle bundle{_settings.value("shipped", !isActivity), _settings.value("needs", Strings{})};
     if (isActivity && !Contains(bundle.needs, "words")) bundle.needs.push_back("words");
     if (!shop.plan.bundles.emplace(_name, bundle).second) Refuse("there are two bundles named {}", _name);
@@ -64,14 +65,16 @@ void BundleFolder::PlanFile(const fs::path& file, const std::string& key) {
 }
 
 void BundleFolder::PlanListedAssets() {
-  for (const std::string& key : _settings.value("templates", Strings{})) _shop.plan.Add(key, {_settingsOrigin, "template"});
+  for (const std::string& key : _settings.value("templates", Strings{}))
+    _shop.plan.Add(key, {_settingsOrigin, "template"});
   for (const std::string& sentence : _settings.value("sentences", Strings{})) _shop.sentences.insert(sentence);
   const Json pictures = _settings.value("pictures", Json::object());
   for (const auto& picture : pictures.items()) {
     const Strings words = Tokens(picture.value().get<std::string>());
     const double size = words.size() > 1 ? ToNumber(words[1]) : 256;
     const char* attributes = Contains(words, "shadow") ? R"(data-silhouette="true")" : "";
-    PlanPicture(_shop.plan, KeyOf(_name, picture.key()), _settingsOrigin, _shop.art.Square(words.at(0), size, attributes));
+    PlanPicture(_shop.plan, KeyOf(_name, picture.key()), _settingsOrigin,
+                _shop.art.Square(words.at(0), size, attributes));
   }
 }
 
@@ -83,7 +86,8 @@ void BundleFolder::PlanVideosAndTables() {
   Within(_settingsOrigin.place, [&] {
     Plan& plan = _shop.plan;
     const Origin& origin = _settingsOrigin;
-    if (_settings.contains("soundData")) plan.AddData(_settings["soundData"], origin, SoundTable(_shop, origin, Json::object()));
+    if (_settings.contains("soundData"))
+      plan.AddData(_settings["soundData"], origin, SoundTable(_shop, origin, Json::object()));
     if (_settings.contains("locSoundData")) {
       plan.AddData(_settings["locSoundData"], origin, VoiceTable(_shop, origin, _shop.sounds[_name].voices));
     }

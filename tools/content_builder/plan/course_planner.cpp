@@ -24,8 +24,12 @@ void CoursePlanner::Run() {
     const int id = static_cast<int>(lessons.size()) + 1;
     const Json& values = _values.at(lesson.subject);
     PlanLesson(fmt::format("lesson_{}", id), lesson.entries, id);
-    lessons.push_back({{"lessonId", id}, {"unit", values["unit"]["number"]}, {"kind", values["kind"]},
-                       {"name", lesson.subject}, {"title", values["title"]}, {"picture", "lessons/title_" + lesson.subject}});
+    lessons.push_back({{"lessonId", id},
+                       {"unit", values["unit"]["number"]},
+                       {"kind", values["kind"]},
+                       {"name", lesson.subject},
+                       {"title", values["title"]},
+                       {"picture", "lessons/title_" + lesson.subject}});
   }
   PlanLesson("lesson_free", _course.freeGames, 0);
   PlanActivities("library", _course.libraryOnly, 0);

@@ -39,13 +39,20 @@ void LibraryTable::Add(const ActivityKind& kind, const std::string& activity, co
   if (found == _categoryNames.end()) Refuse("the course has no category {}", kind.Settings()["category"].dump());
   const int category = static_cast<int>(found - _categoryNames.begin()) + 1;
   const int topic = TopicOf(PoolTitle(kind.Settings()["title"]), category);
-  _activities.push_back({{"_Id", _activities.size() + 1}, {"_TopicId", topic}, {"_CategoryId", category},
-                         {"_ActivityData", activity}, {"_Thumbnail", thumbnail}, {"_IsComingSoon", false}});
+  _activities.push_back({{"_Id", _activities.size() + 1},
+                         {"_TopicId", topic},
+                         {"_CategoryId", category},
+                         {"_ActivityData", activity},
+                         {"_Thumbnail", thumbnail},
+                         {"_IsComingSoon", false}});
 }
 
 Json LibraryTable::Data() const {
-  return {{"type", "LibraryData"}, {"_HashStrings", _pool}, {"_ActivityItems", _activities},
-          {"_CategoryItems", _categories}, {"_TopicItems", _topics}};
+  return {{"type", "LibraryData"},
+          {"_HashStrings", _pool},
+          {"_ActivityItems", _activities},
+          {"_CategoryItems", _categories},
+          {"_TopicItems", _topics}};
 }
 
 }  // namespace content

@@ -103,7 +103,8 @@ void PlanVideo(Workshop& shop, const std::string& key, const Origin& origin, Jso
   const std::string sound = recipe.contains("sound") ? shop.plan.Find(recipe["sound"]).job : "";
   const auto make = [=](const Cache& cache) { return MakeFilm(recipe, sound.empty() ? "" : cache.Bytes(sound)); };
   const std::string job = shop.plan.AddJob(fingerprint::kVideo + sound + recipe.dump(), {origin.place, make, 1});
-  recipe.contains("server") ? shop.plan.AddServerFile(recipe["server"], job) : shop.plan.Add(key, {origin, "video", job});
+  recipe.contains("server") ? shop.plan.AddServerFile(recipe["server"], job)
+                            : shop.plan.Add(key, {origin, "video", job});
 }
 
 }  // namespace content

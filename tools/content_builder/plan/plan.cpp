@@ -37,7 +37,8 @@ void Plan::Check() const {
     const std::string home = Within(origin.place, [&] { return Find(key).origin.bundle; });
     const Bundle& user = bundles.at(origin.bundle);
     if (!user.shipped && home != origin.bundle && !bundles.at(home).shipped && !Contains(user.needs, home)) {
-      Refuse("{}: \"{}\" is in the bundle {}, which {} does not list in \"needs\"", origin.place, key, home, origin.bundle);
+      Refuse("{}: \"{}\" is in the bundle {}, which {} does not list in \"needs\"", origin.place, key, home,
+             origin.bundle);
     }
   }
 }

@@ -9,8 +9,6 @@
 namespace content {
 namespace {
 
-
-
 void AddUnlessRecorded(Plan& plan, const std::string& key, const Origin& origin, const std::string& recipe,
                        std::function<Clip()> play) {
   if (plan.assets.contains(key) && IsRecording(plan.Find(key).origin.place)) return;

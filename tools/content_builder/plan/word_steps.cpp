@@ -45,10 +45,16 @@ void PlanWords(Workshop& shop) {
       PlanPicture(shop.plan, picture, origin, shop.art.Square("word:" + word.name, 400, kAttributes));
       PlanVoice(shop.plan, voice, origin, word.spoken);
     });
-    entries.push_back({{"id", word.id}, {"word", word.name}, {"topics", word.topics}, {"alike", word.alike},
-                       {"picture", picture}, {"shadow", picture + "_shadow"}, {"voice", voice}});
+    entries.push_back({{"id", word.id},
+                       {"word", word.name},
+                       {"topics", word.topics},
+                       {"alike", word.alike},
+                       {"picture", picture},
+                       {"shadow", picture + "_shadow"},
+                       {"voice", voice}});
   }
-  shop.plan.AddData("words/dictionary", {kLessonsBundle, "the dictionary"}, {{"type", "Dictionary"}, {"words", entries}});
+  shop.plan.AddData("words/dictionary", {kLessonsBundle, "the dictionary"},
+                    {{"type", "Dictionary"}, {"words", entries}});
 }
 
 void PlanVocabulary(Workshop& shop) {

@@ -19,7 +19,8 @@ void PrefixIds(pugi::xml_node node, const std::string& prefix) {
     std::string value = attribute.value();
     if (attribute.name() == std::string_view("id")) value.insert(0, prefix);
     if (IsLink(attribute) && value.starts_with('#')) value.insert(1, prefix);
-    for (size_t at = value.find("url(#"); at != value.npos; at = value.find("url(#", at + 1)) value.insert(at + 5, prefix);
+    for (size_t at = value.find("url(#"); at != value.npos; at = value.find("url(#", at + 1))
+      value.insert(at + 5, prefix);
     if (value != attribute.value()) attribute = value.c_str();
   }
   for (pugi::xml_node child : node.children()) PrefixIds(child, prefix);

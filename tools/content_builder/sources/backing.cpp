@@ -9,9 +9,12 @@ namespace content {
 namespace {
 
 const std::map<std::string, Backing> kBackings = {
-    {"bounce", {4, "bass", "1 . 5 .", "guitar", ". . x . . . x x", "kick shaker stick shaker kick shaker stick shaker"}},
+    {"bounce",
+     {4, "bass", "1 . 5 .", "guitar", ". . x . . . x x", "kick shaker stick shaker kick shaker stick shaker"}},
     {"calm", {4, "bass", "1 - - -", "harp", "1 5 8 5 3 5 8 5", "."}},
-    {"island", {4, "bass", "1 - . 3 - . 5 .", "guitar", ". x . x . x . x", "kick shaker shaker bongo shaker shaker conga shaker"}},
+    {"island",
+     {4, "bass", "1 - . 3 - . 5 .", "guitar", ". x . x . x . x",
+      "kick shaker shaker bongo shaker shaker conga shaker"}},
     {"march", {4, "tuba", "1 . . . 5 . . .", "pizzicato", ". x . x", "kick . snare . kick . snare snare"}},
     {"race", {4, "bass", "1 1 5 1 1 1 5 8", "piano", "x . . x . . x .", "kick hat snare hat kick kick snare hat"}},
     {"tiptoe", {4, "pizzicato", "1 . 5 .", "marimba", ". . 3 5 . . 8 5", ". wood . triangle"}},
@@ -45,7 +48,8 @@ void PlayPattern(Score& score, const char* pattern, const Strings& chords, Note 
     const auto chordAt = [&](size_t step) { return step * chords.size() / steps.size(); };
     while (end < steps.size() && steps[end] == "-" && chordAt(end) == chordAt(i)) ++end;
     for (int key : ChordKeys(chords[chordAt(i)], steps[i][0], bar.key)) {
-      score.notes.push_back({bar.instrument, bar.start + i * stepSeconds, (end - i) * stepSeconds, key, 0, bar.velocity});
+      score.notes.push_back(
+          {bar.instrument, bar.start + i * stepSeconds, (end - i) * stepSeconds, key, 0, bar.velocity});
     }
   }
 }

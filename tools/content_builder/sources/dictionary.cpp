@@ -39,7 +39,8 @@ void Dictionary::Add(const Line& line, const std::string& topic) {
   if (tokens.empty()) return;
   const std::string& name = tokens[0];
   const auto [entry, isNew] = _ids.emplace(name, _words.size());
-  if (isNew) _words.push_back({.name = name, .picture = name, .spoken = name, .place = line.place, .id = entry->second});
+  if (isNew)
+    _words.push_back({.name = name, .picture = name, .spoken = name, .place = line.place, .id = entry->second});
   Word& word = _words[entry->second];
   if (!isNew && tokens.size() > 1) Refuse("\"{}\" is already described at {}", name, word.place);
   if (Contains(word.topics, topic)) Refuse("\"{}\" stands twice under {}", name, topic);

@@ -17,7 +17,8 @@ int TakePitchClass(std::string& text);
 // Writes one instrument's line into a score, step by step.
 class NoteWriter final {
  public:
-  NoteWriter(Score& score, int instrument, int velocity) : _score(score), _instrument(instrument), _velocity(velocity) {}
+  NoteWriter(Score& score, int instrument, int velocity)
+      : _score(score), _instrument(instrument), _velocity(velocity) {}
 
   // A step is a note ("c5", or "e" in the last octave), notes at once ("c+e"), a glide ("c4>c6"), "-" or ".".
   void Write(const Strings& steps, double stepSeconds);

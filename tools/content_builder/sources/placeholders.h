@@ -21,8 +21,7 @@ class Placeholders final {
   std::string FillText(const std::string& text) const;
   // Calls `use` once for each element of a list, with {<name>} set to it and {i} to its position. The list may
   // be a text such as "sun moon {words}".
-  void ForEach(const Json& list, const std::string& name,
-               const std::function<void(const Placeholders&)>& use) const;
+  void ForEach(const Json& list, const std::string& name, const std::function<void(const Placeholders&)>& use) const;
 
  private:
   Json Variable(const std::string& path) const;
