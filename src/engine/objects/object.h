@@ -1,0 +1,241 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/objects/component.h"
+
+namespace engine {
+
+// Back to front.
+enum class SortingLayer { Background, Default, Foreground, Overlay, System };
+
+// What animation adds to an object's own transform, so that the two never fight over it.
+struct Pose {
+  Vec2 offset;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+  // Fades the object with its children; at 0 they are neither drawn nor touched as widgets.
+  float alpha = 1;
+  // The squeeze of a pressed button.
+  float press = 1;
+};
+
+// A named place in the scene that carries components. Every object also has a rectangle, laid out
+// against its parent's; it is empty and centred unless set.
+class Object final : public Referable {
+ public:
+  Object(const Object&) = delete;
+  ~Object();
+
+  // An empty object in the current scene.
+  static Ref<Object> Create(std::string name, Ref<Object> parent = {});
+
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+  // The names from the root down, joined by "/".
+  std::string Path() const;
+  int InstanceId() const { return _id; }
+
+  bool ActiveSelf() const { return _activeSelf; }
+  bool ActiveInHierarchy() const { return _active; }
+  void SetActive(bool active);
+
+  // Hierarchy.
+
+  Ref<Object> Parent() const { return _parent; }
+  void SetParent(Ref<Object> parent, bool keepWorldPose = true);
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  // Throws when there is no such child.
+  Ref<Object> Child(int index) const;
+  std::vector<Ref<Object>> Children() const;
+  // The child, active or not, at a path such as "panel/label".
+  Ref<Object> Find(std::string_view path) const;
+  // The first object of that name anywhere below this one, active or not.
+  Ref<Object> FindBelow(std::string_view name) const;
+  bool IsWithin(const Object& ancestor) const;
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+
+  // Components.
+
+  template <class T, class... Args>
+  Ref<T> Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (T::kCopyable) {
+      static_cast<Component&>(*component)._copy = [](const Component& original) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(original));
+      };
+    }
+    Ref<T> ref = component.get();
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  Ref<T> Get() const {
+    for (const auto& component : _components) {
+      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    }
+    return {};
+  }
+
+  template <class T>
+  std::vector<Ref<T>> GetAll() const {
+    std::vector<Ref<T>> all;
+    for (const auto& component : _components) {
+      if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+    }
+    return all;
+  }
+
+  // These three look at this object too.
+  template <class T>
+  Ref<T> GetInParents() const {
+    Ref<T> found = Get<T>();
+    return found || !_parent ? found : _parent->GetInParents<T>();
+  }
+
+  template <class T>
+  std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
+    std::vector<Ref<T>> all = GetAll<T>();
+    for (const auto& child : _children) {
+      if (!includeInactive && !child->_activeSelf) continue;
+      for (const Ref<T>& found : child->GetAllInChildren<T>(includeInactive)) all.push_back(found);
+    }
+    return all;
+  }
+
+  template <class T>
+  Ref<T> GetInChildren(bool includeInactive = false) const {
+    const auto all = GetAllInChildren<T>(includeInactive);
+    return all.empty() ? Ref<T>() : all.front();
+  }
+
+  // Transform. Positions are those of the pivot and leave out the object's own pose; angles are degrees,
+  // anticlockwise.
+
+  Vec3 Position() const;
+  void SetPosition(Vec3 position);
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 position);
+  void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  Vec3 LocalScale() const { return _scale; }
+  void SetLocalScale(Vec3 scale);
+  void SetLocalScale(float scale) { SetLocalScale({scale, scale, scale}); }
+  float LocalRotation() const { return _angles.z; }
+  void SetLocalRotation(float degrees) { SetLocalAngles({_angles.x, _angles.y, degrees}); }
+  float Rotation() const;
+  void SetRotation(float degrees) { SetLocalRotation(degrees - Rotation() + _angles.z); }
+  // A turn about x or y shows as the picture narrowing and then mirroring.
+  Vec3 LocalAngles() const { return _angles; }
+  void SetLocalAngles(Vec3 degrees);
+
+  const Affine& LocalToWorld() const;
+  Vec2 ToWorld(Vec2 local) const { return LocalToWorld() * local; }
+  Vec2 ToLocal(Vec2 world) const { return LocalToWorld().Inverse() * world; }
+
+  const Pose& GetPose() const { return _pose; }
+  Pose& EditPose();
+
+  // Rectangle. The anchors are shares of the parent's rectangle; the size is the span between them plus
+  // the size delta; the anchored position runs from the anchors to the pivot.
+
+  Vec2 AnchorMin() const { return _anchors.min; }
+  Vec2 AnchorMax() const { return _anchors.max; }
+  void SetAnchors(Vec2 min, Vec2 max);
+  Vec2 Pivot() const { return _pivot; }
+  void SetPivot(Vec2 pivot);
+  Vec2 AnchoredPosition() const { return _anchored.Xy(); }
+  void SetAnchoredPosition(Vec2 position);
+  Vec2 SizeDelta() const { return _sizeDelta; }
+  void SetSizeDelta(Vec2 delta);
+  Vec2 Size() const;
+  void SetSize(Vec2 size) { SetSizeDelta(_sizeDelta + size - Size()); }
+  // From the lower left anchor to the lower left corner, and likewise at the upper right.
+  Vec2 OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
+  Vec2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+  void SetOffsets(Vec2 min, Vec2 max);
+  Rect LocalRect() const { return {-Size() * _pivot, Size() - Size() * _pivot}; }
+
+  std::string tag;
+  // Chooses the cameras that draw it and the physics queries that find it.
+  int layer = 0;
+  // Sprites and widgets alike are drawn by sorting layer, then by order, then parents before children
+  // and earlier siblings before later ones. What is not set is taken from the parent.
+  std::optional<SortingLayer> sortingLayer;
+  std::optional<int> sortingOrder;
+
+ private:
+  friend class World;
+  friend class DrawOrder;
+  Object(std::string name, int id);
+
+  void Attach(std::unique_ptr<Component> component);
+  std::vector<std::unique_ptr<Object>>& Siblings() const;
+  Vec2 AnchorPoint() const;
+  void Invalidate();
+  void Refresh() const;
+
+  std::string _name;
+  int _id;
+  Object* _parent = nullptr;
+  std::vector<std::unique_ptr<Object>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  bool _activeSelf = true;
+  bool _active = false;
+  bool _underConstruction = false;
+  bool _keptAcrossScenes = false;
+  bool _destroyed = false;
+  int _drawRank = 0;
+
+  Vec3 _anchored;
+  Vec3 _scale{1, 1, 1};
+  Vec3 _angles;
+  Rect _anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};
+  Vec2 _pivot{0.5f, 0.5f};
+  Vec2 _sizeDelta;
+  Pose _pose;
+
+  mutable bool _stale = true;
+  mutable Vec2 _size;
+  mutable Affine _toWorld;
+};
+
+// Destruction happens at the end of the frame; until then the target is alive. An empty handle is ignored.
+void Destroy(Ref<Object> object, float afterSeconds = 0);
+void Destroy(Ref<Component> component);
+// Makes the object a root that scene changes leave alone.
+void KeepAcrossScenes(Ref<Object> object);
+
+// The first active object of that name, or at a path such as "panel/label" that starts at any object.
+Ref<Object> Find(std::string_view path);
+Ref<Object> FindIncludingInactive(std::string_view name);
+Ref<Object> FindWithTag(std::string_view tag);
+std::vector<Ref<Object>> FindAllWithTag(std::string_view tag);
+std::vector<Ref<Object>> RootObjects();
+
+template <class T>
+std::vector<Ref<T>> FindAllOfType(bool includeInactive = false) {
+  std::vector<Ref<T>> all;
+  for (const Ref<Object>& root : RootObjects()) {
+    if (!includeInactive && !root->ActiveSelf()) continue;
+    for (const Ref<T>& found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
+  }
+  return all;
+}
+
+template <class T>
+Ref<T> FindOfType(bool includeInactive = false) {
+  const auto all = FindAllOfType<T>(includeInactive);
+  return all.empty() ? Ref<T>() : all.front();
+}
+
+}  // namespace engine
