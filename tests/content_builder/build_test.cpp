@@ -19,20 +19,23 @@ class SmallContent : public testing::Test {
 
   void Reset() {
     fs::remove_all(_content);
-    std::string words;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) words += std::string(1, letter) + (words.empty() ? ": ant dot; axe dot\n" : ": ant\n");
+    std::string words = "A: ant dot; axe dot; arm dot; art dot\n";
+    for (char letter = 'B'; letter <= 'Z'; ++letter) words += std::string(1, letter) + ": ant; axe; arm; art\n";
     Write("words", words);
     Write("course", "stand-in game\ncategory games: a|b|c|d\nletter A: game b c d e");
     Write("sound_presets.txt", "pop = sine 70ms: c5>c7");
-    for (const char* bundle : {"lessons", "library", "words"}) Write("bundles/" + std::string(bundle) + "/bundle.json", "{}");
-    for (const char* art : {"title_letter.svg", "thumbnail.svg"}) Write("course_art/" + std::string(art), R"(<svg viewBox="0 0 9 9"/>)");
+    for (const char* bundle : {"lessons", "library", "words"})
+      Write("bundles/" + std::string(bundle) + "/bundle.json", "{}");
+    for (const char* art : {"title_letter.svg", "thumbnail.svg"})
+      Write("course_art/" + std::string(art), R"(<svg viewBox="0 0 9 9"/>)");
     Write("activities/game/voices.txt", "hi = Hi | 안녕 | Hola | Olá");
     Write("activities/game/sounds.txt", "pop = pop");
-    WriteActivity(R"("voices": ["hi", "words/{words}"])");
+    WriteActivity(R"("voices": ["hi", "words/{words|first2}"])");
   }
   void Write(const std::string& path, const std::string& text) { WriteFile(_content / path, text); }
   void WriteActivity(const std::string& fields) {
-    Write("activities/game/activity.json", R"({"type": "T", "title": "a|b|c|d", "category": "games", "suits": "any", )" + fields + "}");
+    Write("activities/game/activity.json",
+          R"({"type": "T", "title": "a|b|c|d", "category": "games", "suits": "any", )" + fields + "}");
   }
   std::string Run() { return Build(_content, _icons, _folder / "out", _cache); }
   Json Catalogue() { return ReadJson(_folder / "out/shipped/catalog.json"); }
@@ -62,7 +65,8 @@ TEST_F(SmallContent, PiecesAreTrimmedAroundTheirPivots) {
   EXPECT_EQ(assets["game/sheet/a"]["size"], Json({40, 20}));
   EXPECT_EQ(assets["game/sheet/a"]["pivot"], Json({0.05, -0.1}));
   EXPECT_EQ(assets["game/sheet/b"]["size"], Json({64, 64}));
-  const std::string zip = ReadFile(_folder / "out/remote" / Catalogue()["bundles"]["game"]["file"].get<std::string>());
+  const std::string zip =
+      ReadFile(_folder / "out/shipped" / Catalogue()["bundles"]["lessons"]["file"].get<std::string>());
   EXPECT_THAT(zip, testing::HasSubstr(R"("sprite":"game/sheet/a","at":[-90.0,10.0])"));
 }
 
@@ -88,10 +92,10 @@ TEST_F(SmallContent, RefusesWhatDoesNotFit) {
   const std::pair<const char*, const char*> activities[] = {
       {R"("data": {"a": "@game/lost"})", "activity.json (A): there is no asset \"game/lost\""},
       {R"("voices": ["bye"])", "there is no sound \"bye\""},
-      {R"("leastWords": 3)", "needs 3 words, but A has 2"},
+      {R"("leastWords": 5)", "needs 5 words, but A has 4"},
       {R"("suits": "food")", "does not suit"},
       {R"("onPath": false)", "may not be on the path"},
-      {R"("data": {"a": "{words}"}, "for": {"letter": {"lengths": {"a": "3+"}}})", "\"a\" holds 2 entries"},
+      {R"("data": {"a": "{words}"}, "for": {"letter": {"lengths": {"a": "5+"}}})", "\"a\" holds 4 entries"},
       {R"("vocies": [])", "unknown field \"vocies\""},
       {R"("sentences": ["An ant, a blorptz."])", "does not know \"blorptz\""},
   };
@@ -103,7 +107,8 @@ TEST_F(SmallContent, RefusesWhatDoesNotFit) {
       {"activities/other/data.json", R"(["@game/pop"])", "which other does not list in \"needs\""},
       {"activities/game/pop.svg", R"(<svg viewBox="0 0 9 9"/>)", "\"game/pop\" is already made by"},
       {"activities/game/a.svg", R"(<svg viewBox="0 0 9 9"><use href="art:game/a"/></svg>)", "used within itself"},
-      {"activities/game/a.svg", R"(<svg viewBox="0 0 9 9" data-pieces="true"><g id="b"/></svg>)", "game/a/b: the piece draws nothing"},
+      {"activities/game/a.svg", R"(<svg viewBox="0 0 9 9" data-pieces="true"><g id="b"/></svg>)",
+       "game/a/b: the piece draws nothing"},
   };
   for (const auto& [path, text, complaint] : files) {
     Write(path, text);

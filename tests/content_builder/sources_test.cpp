@@ -22,7 +22,8 @@ TEST(Placeholders, FillData) {
       {R"(["{n|mod4}", "no {n|pad2}", "{0} {fill:red}"])", R"([1, "no 05", "{0} {fill:red}"])"},
       {R"(["first", "img_{words}", ["{words|skip1}"]])", R"(["first", "img_ant", "img_pear", ["pear"]])"},
       {R"("{alphabet|first2|words|capital}")", R"(["Ant", "Apple", "Bus"])"},
-      {R"({"$each": "{words}", "i": "{i}", "not": "{item|alike|id}"})", R"([{"i": 0, "not": []}, {"i": 1, "not": [1]}])"},
+      {R"({"$each": "{words}", "i": "{i}", "not": "{item|alike|id}"})",
+       R"([{"i": 0, "not": []}, {"i": 1, "not": [1]}])"},
       {R"([{"$each": "a b", "$as": "x", "$give": ["{x}", "{words|at3}"]}])", R"([["a", "pear"], ["b", "pear"]])"},
       {R"({"$switch": "{n}", "4": "{unknown}", "$else": "{words.0}"})", R"("ant")"},
   };
@@ -37,9 +38,11 @@ TEST(Notation, ReadsStepsAndChangesPresets) {
   const Score score = ParseScore("tune +2 marimba *2", presets);
   Strings notes;
   for (const Note& n : score.notes) {
-    notes.push_back(testing::PrintToString(std::tuple(n.instrument, n.key, n.glide, std::lround(n.start * 10), std::lround(n.length * 10))));
+    notes.push_back(testing::PrintToString(
+        std::tuple(n.instrument, n.key, n.glide, std::lround(n.start * 10), std::lround(n.length * 10))));
   }
-  EXPECT_THAT(notes, testing::ElementsAre("(12, 72, 0, 0, 4)", "(12, 62, 0, 6, 4)", "(12, 66, 0, 6, 4)", "(12, 74, 7, 10, 2)"));
+  EXPECT_THAT(
+      notes, testing::ElementsAre("(12, 72, 0, 0, 4)", "(12, 62, 0, 6, 4)", "(12, 66, 0, 6, 4)", "(12, 74, 7, 10, 2)"));
 }
 
 TEST(Notation, BackingKeepsToTheChordsAndTheBars) {

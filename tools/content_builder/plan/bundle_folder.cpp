@@ -23,7 +23,6 @@ BundleFolder::BundleFolder(Workshop& shop, fs::path folder, bool isActivity)
     : _shop(shop),
       _folder(std::move(folder)),
       _name(_folder.filename()),
-      _isActivity(isActivity),
       _settingsOrigin{_name, _folder / "bundle.json"} {
   Within(_settingsOrigin.place, [&] {
     if (fs::exists(_settingsOrigin.place)) _settings = shop.placeholders.Fill(ReadJson(_settingsOrigin.place));
@@ -58,9 +57,8 @@ void BundleFolder::PlanFile(const fs::path& file, const std::string& key) {
   if (file.extension() == ".svg") {
     PlanSvgFile(_shop, key, {_name, file}, file);
   } else if (file.extension() == ".json" && !file.string().ends_with(kVideoEnding)) {
-    // A lesson is read before its activities are downloaded, so their data ships with the app.
     const Json data = Link(_shop, {_name, file}, _shop.placeholders.Fill(ReadJson(file)));
-    _shop.plan.AddData(key, {_isActivity ? kLessonsBundle : _name, file}, data);
+    _shop.plan.AddData(key, {_name, file}, data);
   }
 }
 

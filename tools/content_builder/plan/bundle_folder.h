@@ -21,7 +21,6 @@ class BundleFolder final {
   Workshop& _shop;
   fs::path _folder;
   std::string _name;
-  bool _isActivity;
   Origin _settingsOrigin;
   Json _settings = Json::object();
 };

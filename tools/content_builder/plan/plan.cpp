@@ -9,6 +9,7 @@ std::string Plan::AddJob(const std::string& recipe, Job job) {
 }
 
 void Plan::Add(const std::string& key, Asset asset) {
+  if (asset.type == "data" && !bundles.at(asset.origin.bundle).shipped) asset.origin.bundle = kLessonsBundle;
   const auto [entry, isNew] = assets.emplace(key, std::move(asset));
   if (!isNew) Refuse("\"{}\" is already made by {}", key, entry->second.origin.place);
 }

@@ -11,6 +11,10 @@
 
 namespace content {
 
+// The shipped bundle of the lessons and the texts. Data is read before anything is downloaded, so the data of every
+// remote bundle goes here too.
+inline constexpr char kLessonsBundle[] = "lessons";
+
 // Something costly to make. The same recipe always gives the same product, which is therefore cached.
 struct Job {
   std::string label;

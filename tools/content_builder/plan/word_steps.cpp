@@ -37,6 +37,11 @@ class Pronunciations final {
 
 void PlanWords(Workshop& shop) {
   constexpr char kAttributes[] = R"(data-scale="0.96" data-silhouette="true")";
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    // The flashcards find a letter's pictures by counting in fours.
+    if (shop.dictionary.Topic(std::string(1, letter)).size() != 4)
+      Refuse("the letter {} needs exactly four words", letter);
+  }
   Json entries = Json::array();
   for (const Word& word : shop.dictionary.Words()) {
     const Origin origin{"words", word.place};

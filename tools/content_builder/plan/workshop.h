@@ -11,9 +11,6 @@
 
 namespace content {
 
-// The shipped bundle that holds the lessons, their activities' data and the texts.
-inline constexpr char kLessonsBundle[] = "lessons";
-
 // A bundle's sounds, in the order of its files.
 struct SoundLists {
   Strings music, effects;  // keys

@@ -55,6 +55,7 @@ Subject Course::ReadSubject(const Strings& head, const Dictionary& dictionary) c
   const bool isLetter = subject.kind == "letter";
   if (isLetter && subject.name != std::string(1, 'A' + subject.index)) Refuse("the letters must come in order");
   const Strings& topic = dictionary.Topic(isLetter ? subject.name : subject.kind);
+  if (isLetter && head.size() > 2) Refuse("a letter's words are those of the dictionary");
   subject.words = head.size() > 2 ? Strings(head.begin() + 2, head.end()) : topic;
   for (const std::string& word : subject.words) {
     if (!Contains(topic, word)) Refuse("\"{}\" is not among the dictionary's words for {}", word, subject.kind);
