@@ -54,7 +54,7 @@ LocalServices::LocalServices(Options options) {
   context.root = "http://127.0.0.1:" + std::to_string(port);
 
   for (auto addRoutes : {AddAccountRoutes, AddProfileRoutes, AddProgressRoutes, AddContentRoutes, AddVideoRoutes,
-                         AddReportRoutes, AddPageRoutes}) {
+                         AddReportRoutes, AddPageRoutes, AddHandwritingRoutes}) {
     addRoutes(server, context);
   }
   server.Start();

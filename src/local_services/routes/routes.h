@@ -13,6 +13,7 @@ void AddContentRoutes(Router& router, Context& context);
 void AddVideoRoutes(Router& router, Context& context);
 void AddReportRoutes(Router& router, Context& context);
 void AddPageRoutes(Router& router, Context& context);
+void AddHandwritingRoutes(Router& router, Context& context);
 
 // The account behind the request's bearer token; without a live token the request is refused with 401.
 Account RequireAccount(Context& context, const Request& request);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline constexpr int kSpeechSampleRate = 16000;
+
+// Turns one utterance into the word or sentence of a vocabulary that it sounds most like.
+class SpeechDecoder final {
+ public:
+  // Phrases with a word that the dictionary lacks are left out. Throws std::runtime_error when the
+  // acoustic model is not installed.
+  explicit SpeechDecoder(const std::vector<std::string>& phrases);
+  ~SpeechDecoder();
+
+  // Takes mono samples at kSpeechSampleRate. Gives lower-case words, or nothing when no phrase fits.
+  std::string Decode(std::span<const int16_t> samples);
+
+ private:
+  class Pass;
+  std::vector<std::unique_ptr<Pass>> _passes;
+};
+
+}  // namespace platform
