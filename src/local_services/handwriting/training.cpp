@@ -4,9 +4,9 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <sstream>
 #include <stdexcept>
-#include <numbers>
 
 namespace local_services::handwriting {
 namespace {
@@ -152,7 +152,8 @@ std::vector<Sample> MakeSamples(const std::vector<Skeleton>& skeletons, std::mt1
 }  // namespace
 
 std::vector<std::filesystem::path> SkeletonFiles(const std::filesystem::path& folder) {
-  return {folder / "strokes.txt", folder / "other_hands.txt", "/usr/share/hershey-fonts/futural.jhf", "/usr/share/hershey-fonts/scripts.jhf"};
+  return {folder / "strokes.txt", folder / "other_hands.txt", "/usr/share/hershey-fonts/futural.jhf",
+          "/usr/share/hershey-fonts/scripts.jhf"};
 }
 
 std::vector<Skeleton> ReadSkeletons(const std::vector<std::filesystem::path>& files) {
@@ -160,7 +161,8 @@ std::vector<Skeleton> ReadSkeletons(const std::vector<std::filesystem::path>& fi
   for (const auto& file : files) {
     std::ostringstream text;
     if (!(text << std::ifstream(file).rdbuf())) throw std::runtime_error("cannot read " + file.string());
-    for (Skeleton& skeleton : file.extension() == ".jhf" ? ParseHersheyLetters(text.str()) : ParseSkeletons(text.str())) {
+    for (Skeleton& skeleton :
+         file.extension() == ".jhf" ? ParseHersheyLetters(text.str()) : ParseSkeletons(text.str())) {
       // No child writes the flourished capitals of the script font.
       if (file.stem() != "scripts" || skeleton.letter >= 'a') skeletons.push_back(std::move(skeleton));
     }

@@ -38,10 +38,13 @@ bool IsPngOfSoundSize(const std::vector<std::uint8_t>& png) {
 handwriting::Ink DecodeDrawing(const std::vector<std::uint8_t>& png) {
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
   if (!IsPngOfSoundSize(png)) throw Refusal(400, "image is not a PNG of a drawing's size");
-  const Surface loaded(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"), SDL_FreeSurface);
-  const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+  const Surface loaded(IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"),
+                       SDL_FreeSurface);
+  const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
   if (!rgba) throw Refusal(400, "image is a damaged PNG");
-  const std::span pixels(static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h);
+  const std::span pixels(static_cast<const std::uint8_t*>(rgba->pixels),
+                         static_cast<std::size_t>(rgba->pitch) * rgba->h);
   return handwriting::Ink::FromRgba(rgba->w, rgba->h, pixels);
 }
 

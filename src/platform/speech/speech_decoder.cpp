@@ -30,7 +30,8 @@ constexpr std::array kPlaybackSpeeds{1.0, 0.89, 0.79, 0.7};
 using Cepstrum = std::array<mfcc_t, 13>;
 
 // The mean of the voices that the model was trained on.
-constexpr Cepstrum kUsualMean{41.f, -5.29f, -.12f, 5.09f, 2.48f, -4.07f, -1.37f, -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
+constexpr Cepstrum kUsualMean{41.f,   -5.29f, -.12f,  5.09f,  2.48f,  -4.07f, -1.37f,
+                              -1.78f, -5.08f, -2.05f, -6.45f, -1.42f, 1.17f};
 
 std::vector<std::string> SpokenWords(std::string phrase) {
   for (char& c : phrase) {
@@ -72,7 +73,8 @@ struct Grammar {
     }
     std::string choices = "<NULL>";
     for (const auto& words : sentences) {
-      if (words.empty() || !std::ranges::all_of(words, [&](auto& word) { return pronunciations.contains(word); })) continue;
+      if (words.empty() || !std::ranges::all_of(words, [&](auto& word) { return pronunciations.contains(word); }))
+        continue;
       choices += " |";
       for (const std::string& word : words) choices += " " + word;
     }
@@ -88,7 +90,9 @@ struct Grammar {
 std::vector<int16_t> PlayAtSpeed(std::span<const int16_t> samples, double speed) {
   constexpr int kReach = 6;
   const int count = static_cast<int>(samples.size());
- std::minstd_rand random; const float hiss = std::ranges::max(samples) * 0.002f; std::uniform_real_distribution<float> dither(-hiss, hiss);
+  std::minstd_rand random;
+  const float hiss = std::ranges::max(samples) * 0.002f;
+  std::uniform_real_distribution<float> dither(-hiss, hiss);
   std::vector<int16_t> slowed(static_cast<size_t>(count / speed));
   for (size_t i = 0; i < slowed.size(); ++i) {
     const double at = i * speed;
@@ -149,7 +153,9 @@ class SpeechDecoder::Pass final {
 
   Pass(const Grammar& grammar, double speed) : _speed(speed) {
     // All senones are scored so that the passes' scores can be compared.
-    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", kAcousticModel, "-bestpath", "no", "-remove_silence", "no", "-remove_dc", "yes", "-compallsen", "yes", "-silprob", "0.1", nullptr);
+    cmd_ln_t* config =
+        cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", kAcousticModel, "-bestpath", "no", "-remove_silence", "no",
+                    "-remove_dc", "yes", "-compallsen", "yes", "-silprob", "0.1", nullptr);
     _decoder.reset(ps_init(config));
     cmd_ln_free_r(config);
     if (!_decoder) throw std::runtime_error(std::string("cannot load the speech model ") + kAcousticModel);
@@ -175,7 +181,7 @@ class SpeechDecoder::Pass final {
     const char* text = ps_get_hyp(_decoder.get(), &score);
     if (!text) return {};
     const double surprise = 50 * std::pow(likely_speed - _speed, 2);
- return {text, static_cast<double>(score) / frames.size() - surprise};
+    return {text, static_cast<double>(score) / frames.size() - surprise};
   }
 
  private:
@@ -227,7 +233,8 @@ std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
   std::vector<std::future<Pass::Guess>> guesses;
-  for (const auto& pass : _passes) guesses.push_back(std::async(std::launch::async, &Pass::Decode, pass.get(), samples, likely_speed));
+  for (const auto& pass : _passes)
+    guesses.push_back(std::async(std::launch::async, &Pass::Decode, pass.get(), samples, likely_speed));
   Pass::Guess best;
   for (auto& pending : guesses) {
     if (Pass::Guess guess = pending.get(); guess.fit > best.fit) best = std::move(guess);

@@ -44,7 +44,8 @@ void UtteranceDetector::JudgeFrames() {
   std::vector<float> sorted = _decibels;
   const auto room = sorted.begin() + std::min<size_t>(sorted.size() / 4, kClosingQuiet / 2);
   std::ranges::nth_element(sorted, room);
-  const float threshold = std::max({kQuietestSpeech, *room + kSpeechOverRoom, std::ranges::max(_decibels) - kSpeechRange});
+  const float threshold =
+      std::max({kQuietestSpeech, *room + kSpeechOverRoom, std::ranges::max(_decibels) - kSpeechRange});
 
   const int count = static_cast<int>(_decibels.size());
   int loud = 0;

@@ -1,0 +1,43 @@
+#include "foundation/sound/audio_source_container.h"
+
+#include <algorithm>
+
+#include "engine/objects/object.h"
+#include "engine/routines/wait.h"
+
+namespace Kestrowind::Util {
+
+void AudioSourceData::ResetAudioSourceData() {
+  m_audioSource->outputGroup = nullptr;
+  if (m_audioSource->GetClip()) m_audioSource->SetClip({});
+  m_isActive = true;
+}
+
+void AudioSourceData::UpdateAudioSourceData() {
+  const engine::AudioClip& clip = m_audioSource->GetClip();
+  if (clip && (m_audioSource->IsPlaying() || m_audioSource->Position() < clip.Length())) {
+    SetDisabled();
+  } else {
+    ResetAudioSourceData();
+  }
+}
+
+engine::Ref<engine::AudioSource> AudioSourceContainer::GetActiveAudioSource() {
+  auto entry = std::ranges::find_if(m_lstAudioSourcePool, &AudioSourceData::IsActive);
+  if (entry == m_lstAudioSourcePool.end()) entry = m_lstAudioSourcePool.insert(entry, CreateAudioSourceData());
+  entry->SetDisabled();
+  return entry->GetAudioSource();
+}
+
+AudioSourceData AudioSourceContainer::CreateAudioSourceData() {
+  return AudioSourceData(Owner().Add<engine::AudioSource>());
+}
+
+engine::Routine AudioSourceContainer::CorUpdate() {
+  while (true) {
+    for (AudioSourceData& entry : m_lstAudioSourcePool) entry.UpdateAudioSourceData();
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace Kestrowind::Util

@@ -1,0 +1,123 @@
+#include "foundation/sound/kw_sound_manager.h"
+
+#include "engine/routines/wait.h"
+#include "foundation/language/kw_resource_loader.h"
+#include "foundation/sound/audio_source_container.h"
+#include "foundation/sound/sound_setting.h"
+
+namespace Kestrowind::Util {
+namespace {
+
+void StartOn(engine::AudioSource& source, const engine::AudioClip& clip, float volume, bool loop) {
+  source.loop = loop;
+  source.volume = volume;
+  source.SetClip(clip);
+  if (clip) source.Play();
+}
+
+}  // namespace
+
+void KWSoundManager::Awake() {
+  ServiceSingleton::Awake();
+  m_audioSourceContainer = engine::Object::Create("AudioSourceContainer", &Owner())->Add<AudioSourceContainer>();
+  m_audioMixer = engine::Assets::Get<decltype(m_audioMixer)>("Common/SoundMixer");
+  for (const auto& group : m_audioMixer->Groups()) m_diMixerGroups[group->name] = group;
+  SoundSetting::onChangeMasterVol.AddListener(this, &KWSoundManager::OnChangeMasterVol);
+  SoundSetting::onChangeBGMVol.AddListener(this, &KWSoundManager::OnChangeBGMVol);
+  SoundSetting::onChangeSFXVol.AddListener(this, &KWSoundManager::OnChangeSFXVol);
+}
+
+KWSoundManager::Source KWSoundManager::TakeSourceFor(const engine::AudioClip& clip) {
+  if (!m_audioSourceContainer) {
+    engine::Log::Error("[Exception] Audio source container is null");
+    return nullptr;
+  }
+  return clip ? m_audioSourceContainer->GetActiveAudioSource() : nullptr;
+}
+
+KWSoundManager::Source KWSoundManager::PlaySound(const engine::AudioClip& clip, float volume, bool loop) {
+  const Source source = TakeSourceFor(clip);
+  if (source) StartOn(*source, clip, volume, loop);
+  return source;
+}
+
+KWSoundManager::Source KWSoundManager::PlaySound(const std::string& path, float volume) {
+  return PlaySound(KWResourceLoader::Load<engine::AudioClip>(path), volume);
+}
+
+KWSoundManager::Source KWSoundManager::PlaySoundWithMixer(const engine::AudioClip& clip, float mixerVolume,
+                                                          float volume) {
+  const Source source = TakeSourceFor(clip);
+  if (!source) return nullptr;
+  OnChangeSFXVol(mixerVolume);
+  source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
+  StartOn(*source, clip, volume, false);
+  return source;
+}
+
+engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, engine::Action action, float volume,
+                                               int repeatCount, int delay) {
+  const Source source = TakeSourceFor(clip);
+  if (!source) co_return;
+  for (int play = 0; play < repeatCount; ++play) {
+    source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
+    StartOn(*source, clip, volume, false);
+    co_await engine::Seconds(clip.Length() + delay);
+  }
+  if (action) action();
+}
+
+engine::Routine KWSoundManager::PlaySoundAsync(std::string path, float volume) {
+  co_await PlaySoundAsync(PlaySound(path, volume));
+}
+
+engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, float volume) {
+  co_await PlaySoundAsync(PlaySound(clip, volume));
+}
+
+engine::Routine KWSoundManager::PlaySoundAsync(Source source) {
+  // The pool may give the source to another clip in the very frame in which this one ends.
+  const engine::AudioClip clip = source ? source->GetClip() : engine::AudioClip();
+  while (source && source->IsPlaying() && source->GetClip() == clip) co_await engine::NextFrame();
+}
+
+void KWSoundManager::PlayBGM(const engine::AudioClip& clip, float volume) {
+  if (!m_bgmAudioSource) m_bgmAudioSource = m_audioSourceContainer->GetActiveAudioSource();
+  StartOn(*m_bgmAudioSource, clip, volume, true);
+}
+
+void KWSoundManager::PlayBGM(const std::string& path, float volume) {
+  PlayBGM(KWResourceLoader::Load<engine::AudioClip>(path), volume);
+}
+
+void KWSoundManager::ResumeBGM() {
+  if (m_bgmAudioSource && m_bgmAudioSource->GetClip() && !m_bgmAudioSource->IsPlaying()) m_bgmAudioSource->Play();
+}
+
+void KWSoundManager::StopBGM() { Stop(std::exchange(m_bgmAudioSource, nullptr)); }
+
+std::string KWSoundManager::GetNameBGM() const { return m_bgmAudioSource ? m_bgmAudioSource->GetClip().Name() : ""; }
+
+void KWSoundManager::Pause(const Source& source) {
+  if (source) source->Pause();
+}
+
+void KWSoundManager::Stop(const Source& source) {
+  if (source) source->SetClip({});
+}
+
+void KWSoundManager::PauseAll() {
+  for (const AudioSourceData& entry : m_audioSourceContainer->GetAllAudioSoucre()) Pause(entry.GetAudioSource());
+}
+
+void KWSoundManager::StopAllBut(const Source& spared) {
+  for (const AudioSourceData& entry : m_audioSourceContainer->GetAllAudioSoucre()) {
+    if (entry.GetAudioSource() != spared) Stop(entry.GetAudioSource());
+  }
+}
+
+void KWSoundManager::SetMixerGroupVolume(const std::string& group, float volume) {
+  m_audioMixer->SetFloat(m_diMixerGroups.at(group)->name + "Volume", volume);
+}
+
+}  // namespace Kestrowind::Util

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/event.h"
+#include "foundation/services/service_singleton.h"
+
+namespace Kestrowind::Util {
+
+class AudioSourceContainer;
+
+// Plays every sound of the app. A source that it answers goes back to the pool when its clip has ended,
+// and may then be playing something else. An empty clip is silent and answers no source.
+class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
+ public:
+  using Source = engine::Ref<engine::AudioSource>;
+
+  static constexpr const char* MASTER_GROUP = "Master";
+  static constexpr const char* BGM_GROUP = "BGM";
+  static constexpr const char* SFX_GROUP = "SFX";
+
+  Source PlaySound(const engine::AudioClip& clip, float volume = 1, bool loop = false);
+  Source PlaySound(const std::string& path, float volume = 1);
+  Source PlaySoundWithMixer(const engine::AudioClip& clip, float mixerVolume, float volume = 1);
+
+  // Waits the clip's length and the delay after each play, then calls `action`. An empty clip calls nothing.
+  engine::Routine PlaySoundAsync(engine::AudioClip clip, engine::Action action, float volume = 1, int repeatCount = 1,
+                                 int delay = 0);
+  // These three run until the source stops playing.
+  engine::Routine PlaySoundAsync(std::string path, float volume = 1);
+  engine::Routine PlaySoundAsync(engine::AudioClip clip, float volume = 1);
+  engine::Routine PlaySoundAsync(Source source);
+
+  void PlayBGM(const engine::AudioClip& clip, float volume = 1);
+  void PlayBGM(const std::string& path, float volume = 1);
+  void PauseBGM() { Pause(m_bgmAudioSource); }
+  void ResumeBGM();
+  void StopBGM();
+  std::string GetNameBGM() const;
+
+  void Pause(const Source& source);
+  void Stop(const Source& source);
+  void PauseAll();
+  void StopAllSound() { StopAllBut(nullptr); }
+  void StopAllSoundWithOutBGM() { StopAllBut(m_bgmAudioSource); }
+
+  void OnChangeMasterVol(float volume) { SetMixerGroupVolume(MASTER_GROUP, volume); }
+  void OnChangeBGMVol(float volume) { SetMixerGroupVolume(BGM_GROUP, volume); }
+  void OnChangeSFXVol(float volume) { SetMixerGroupVolume(SFX_GROUP, volume); }
+  void SetMixerGroupVolume(const std::string& group, float volume);
+
+ private:
+  void Awake() override;
+  Source TakeSourceFor(const engine::AudioClip& clip);
+  void StopAllBut(const Source& spared);
+
+  std::shared_ptr<engine::AudioMixer> m_audioMixer;
+  engine::Ref<AudioSourceContainer> m_audioSourceContainer;
+  std::map<std::string, std::shared_ptr<engine::MixerGroup>> m_diMixerGroups;
+  Source m_bgmAudioSource;
+};
+
+}  // namespace Kestrowind::Util
