@@ -1,0 +1,40 @@
+#include "lessons/progress/path_progress.h"
+
+#include <algorithm>
+
+namespace _1_Activity::Framework::Common {
+namespace {
+
+constexpr int StarsSavedByQuiz = PathProgress::StarsPerLesson - 1;
+
+int QuizzesBefore(int lessonId) { return (lessonId - 1) / PathProgress::LessonsPerUnit; }
+
+int StarsBefore(int lessonId) {
+  return PathProgress::StarsPerLesson * (lessonId - 1) - StarsSavedByQuiz * QuizzesBefore(lessonId);
+}
+
+}  // namespace
+
+int PathProgress::CompletedIn(int lessonId) const {
+  return stars + StarsSavedByQuiz * unitQuizzes - StarsPerLesson * (lessonId - 1);
+}
+
+bool PathProgress::IsCurrentLessonComplete() const { return lesson <= LessonCount && stars >= StarsBefore(lesson + 1); }
+
+void PathProgress::Win(int lessonId, int activityIndex) {
+  ++coins;
+  if (CompletedIn(lessonId) > activityIndex) return;
+  if (IsUnitQuiz(lessonId) && QuizzesBefore(lessonId) >= unitQuizzes) ++unitQuizzes;
+  ++stars;
+}
+
+void PathProgress::Merge(int otherLesson, int otherStars, int otherCoins) {
+  lesson = std::max({lesson, otherLesson, 1});
+  stars = std::max(stars, otherStars);
+  coins = std::max(coins, otherCoins);
+  // Unlocking comes first: a quiz that was won but not yet followed by its unlock must count as passed.
+  while (IsCurrentLessonComplete()) ++lesson;
+  unitQuizzes = QuizzesBefore(lesson);
+}
+
+}  // namespace _1_Activity::Framework::Common

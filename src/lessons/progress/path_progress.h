@@ -1,0 +1,31 @@
+#pragma once
+
+namespace _1_Activity::Framework::Common {
+
+// How far the child has come on the learning path, and the arithmetic of getting further.
+// An ordinary lesson is worth five stars; every seventh lesson is a unit quiz, worth one.
+struct PathProgress {
+  static constexpr int LessonCount = 56;
+  static constexpr int LessonsPerUnit = 7;
+  static constexpr int StarsPerLesson = 5;
+
+  static bool IsUnitQuiz(int lessonId) { return lessonId % LessonsPerUnit == 0; }
+
+  // The number of the lesson's activities that are done: negative before it, five or more beyond it.
+  int CompletedIn(int lessonId) const;
+  bool IsCurrentLessonComplete() const;
+
+  // Every win pays a coin; only the first win of an activity earns a star.
+  void Win(int lessonId, int activityIndex);
+  // Takes the better of each value, then moves on to the first lesson that still has a star to earn.
+  void Merge(int otherLesson, int otherStars, int otherCoins);
+
+  bool operator==(const PathProgress&) const = default;
+
+  int lesson = 1;
+  int stars = 0;
+  int unitQuizzes = 0;
+  int coins = 0;
+};
+
+}  // namespace _1_Activity::Framework::Common
