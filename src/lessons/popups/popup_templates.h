@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::English::UI {
+
+void RegisterLessonPopups();
+
+}  // namespace TheTolvenzaCompany::English::UI

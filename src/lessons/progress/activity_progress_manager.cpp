@@ -1,0 +1,160 @@
+#include "lessons/progress/activity_progress_manager.h"
+
+#include <string_view>
+
+#include "accounts/membership/membership_manager.h"
+#include "accounts/membership/results.h"
+#include "accounts/profiles/profile_manager.h"
+#include "accounts/wrapper/kw_tvz_wrapper.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/services/common_constant.h"
+#include "foundation/services/scene_loader.h"
+#include "lessons/activity/error_manager.h"
+#include "lessons/library/library_manager.h"
+#include "lessons/navigation/activity_navigator.h"
+#include "lessons/navigation/lesson_manager.h"
+#include "shell/application/service_addresses.h"
+#include "shell/patcher/kw_patcher_module.h"
+
+namespace _1_Activity::Framework::Common {
+
+using _1_Activity::Framework::Error::ErrorManager;
+using Kestrowind::Tvz::MembershipManager;
+using Kestrowind::Util::Patcher::KWPatcherModule;
+using KWMembership::Data::TVZCallbackResult;
+using TheTolvenzaCompany::English::UI::PopupManager;
+using TheTolvenzaCompany::Util::SceneLoader::SceneLoader;
+using Tolvenza::Tvz::KWTVZWrapper;
+
+namespace {
+
+constexpr auto kLessonKey = "lesson";
+constexpr auto kStarsKey = "lesson_star";
+constexpr auto kUnitQuizKey = "unitQuiz";
+constexpr auto kCoinKey = "coin";
+constexpr auto kRunningPassPath = "/api/v1/runningpass";
+constexpr auto kCoinPath = "/api/v1/coin";
+
+// The preferences of one frame reach the disk in one write, so a win is stored whole or not at all.
+void Store(const PathProgress& progress) {
+  engine::Prefs::SetInt(kLessonKey, progress.lesson);
+  engine::Prefs::SetInt(kStarsKey, progress.stars);
+  engine::Prefs::SetInt(kUnitQuizKey, progress.unitQuizzes);
+  engine::Prefs::SetInt(kCoinKey, progress.coins);
+}
+
+void LogAnswer(std::string_view request, const ResultRunningPass& answer) {
+  engine::Log::Info(request, " response activity: ", answer.activity);
+  engine::Log::Info(request, " response lesson: ", answer.lesson);
+  engine::Log::Info(request, " response profile_id: ", answer.profile_id);
+  engine::Log::Info(request, " response coin: ", answer.coin);
+}
+
+engine::WebRequest AuthorizedRequest(const std::string& path, const std::string& accessToken) {
+  engine::WebRequest request;
+  request.url = ServiceAddresses::Content(path);
+  request.headers.emplace_back("Authorization", "Bearer " + accessToken);
+  return request;
+}
+
+std::optional<int> RequireProfileId() {
+  if (const auto& profile = ProfileManager::Instance()->GetProfile()) return profile->id;
+  ActivityProgressManager::HandleFailure(ErrorManager::ErrorMessage::PROFILE_NULL);
+  return std::nullopt;
+}
+
+}  // namespace
+
+PathProgress ActivityProgressManager::GetProgress() const {
+  return {.lesson = engine::Prefs::GetInt(kLessonKey, 1),
+          .stars = engine::Prefs::GetInt(kStarsKey),
+          .unitQuizzes = engine::Prefs::GetInt(kUnitQuizKey),
+          .coins = engine::Prefs::GetInt(kCoinKey)};
+}
+
+void ActivityProgressManager::SaveStarCount() {
+  if (!ActivityNavigator::Instance()->IsLearningPath() || !KWPatcherModule::IsEnableInternet()) return;
+  const auto& lessons = *LessonManager::Instance();
+  if (!lessons.GetLessonData()) return;
+  PathProgress progress = GetProgress();
+  progress.Win(lessons.GetLessonData()->GetLessonId(), lessons.GetCurrentActivityIndex());
+  Store(progress);
+  FetchProgress();
+}
+
+void ActivityProgressManager::SaveLessonProgress(int nextLesson) {
+  engine::Prefs::SetInt(kLessonKey, nextLesson);
+  FetchProgress();
+}
+
+void ActivityProgressManager::ResetProgressData() {
+  for (const auto* key : {kLessonKey, kStarsKey, kUnitQuizKey, kCoinKey}) engine::Prefs::DeleteKey(key);
+}
+
+void ActivityProgressManager::FetchProgress() {
+  if (!KWTVZWrapper::CheckLoginStatus()) return;
+  MembershipManager::PerformActionWithFreshTokens(
+      [this](const TVZCallbackResult& tokens) { Push(tokens.accessToken); });
+}
+
+void ActivityProgressManager::Push(const std::string& accessToken) const {
+  const auto profileId = RequireProfileId();
+  if (!profileId) return;
+  const PathProgress progress = GetProgress();
+  const RunningPass pass{
+      .activity = progress.stars, .lesson = progress.lesson, .profile_id = *profileId, .coin = progress.coins};
+  engine::RestClient::Post(AuthorizedRequest(kRunningPassPath, accessToken), pass.ToJson())
+      .Then([](const engine::Json& answer) { LogAnswer("Fetch", ResultRunningPass(answer)); }, HandleFailure);
+}
+
+std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const std::string& path,
+                                                                        const std::string& accessToken) {
+  const auto profileId = RequireProfileId();
+  if (!profileId) return std::nullopt;
+  auto request = AuthorizedRequest(path, accessToken);
+  request.query.emplace_back("profile_id", engine::Str(*profileId));
+  return request;
+}
+
+void ActivityProgressManager::SyncProgress(const std::string& accessToken, engine::Action action) {
+  const auto request = ProfileQuery(kRunningPassPath, accessToken);
+  if (!request) return;
+  const auto received = [this, action = std::move(action)](const engine::Json& answer) {
+    Merge(ResultRunningPass(answer));
+    if (action) return action();
+    const bool inLibrary = LibraryManager::Instance()->isLibraryPlayMode;
+    SceneLoader::Instance()->LoadScene(inLibrary ? CommonConstant::SceneLibrary : CommonConstant::SceneMain);
+  };
+  engine::RestClient::Get(*request).Then(received, HandleFailure);
+}
+
+void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
+  LogAnswer("Sync", remote);
+  PathProgress progress = GetProgress();
+  progress.Merge(remote.lesson, remote.activity, remote.coin);
+  Store(progress);
+  FetchProgress();
+}
+
+void ActivityProgressManager::FetchCoin() {
+  MembershipManager::PerformActionWithFreshTokens([](const TVZCallbackResult& tokens) {
+    const auto request = ProfileQuery(kCoinPath, tokens.accessToken);
+    if (!request) return;
+    engine::RestClient::Get(*request).Then([](const engine::Json& answer) {
+      engine::Log::Info(answer.Dump());
+      engine::Prefs::SetInt(kCoinKey, CoinResultData(answer).coin);
+    });
+  });
+}
+
+void ActivityProgressManager::HandleFailure(const std::string& message) {
+  engine::Log::Error(ErrorManager::ErrorMessage::PROGRESS_FETCH_FAILURE,
+                     " code: ", ErrorManager::ErrorCode::PROGRESS_FETCH_FAILURE, " ", message);
+  PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
+}
+
+}  // namespace _1_Activity::Framework::Common

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/web/web.h"
+#include "foundation/services/service_singleton.h"
+#include "lessons/progress/path_progress.h"
+#include "lessons/progress/running_pass.h"
+
+namespace _1_Activity::Framework::Common {
+
+// Keeps the child's progress in the preferences and, while a parent is signed in, on the content server.
+class ActivityProgressManager final : public Kestrowind::Util::ServiceSingleton<ActivityProgressManager> {
+ public:
+  PathProgress GetProgress() const;
+  // The highest unlocked lesson.
+  int GetLessonProgress() const { return GetProgress().lesson; }
+  int GetStarCount() const { return GetProgress().stars; }
+  int GetCoin() const { return GetProgress().coins; }
+
+  // Counts the running activity as won. Only wins on the learning path count, and only online.
+  void SaveStarCount();
+  void SaveLessonProgress(int nextLesson);
+  void ResetProgressData();
+
+  // Pushes the progress to the server.
+  void FetchProgress();
+  // Merges the server's progress into ours, then runs `action`, or without one opens the map or the library.
+  void SyncProgress(const std::string& accessToken, engine::Action action = {});
+  void FetchCoin();
+  static void HandleFailure(const std::string& message);
+
+ private:
+  // A request about the current child; nothing, after reporting it, when there is none.
+  static std::optional<engine::WebRequest> ProfileQuery(const std::string& path, const std::string& accessToken);
+  void Push(const std::string& accessToken) const;
+  void Merge(const ResultRunningPass& remote);
+};
+
+}  // namespace _1_Activity::Framework::Common
