@@ -79,6 +79,7 @@ class Animator final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
+  static void Undo(Layer& layer);
   void Enter(Layer& layer, size_t state, float normalizedTime);
   void Advance(Layer& layer, float seconds);
   void TakeTransition(Layer& layer);

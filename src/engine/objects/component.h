@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/routines/routine.h"
@@ -65,7 +64,7 @@ class Component : public Referable {
 
   Object* _owner = nullptr;
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
-  std::vector<RoutineHandle> _routines;
+  bool _hasRoutines = false;
   bool _enabled = true;
   bool _awake = false;
   bool _started = false;

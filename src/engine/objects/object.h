@@ -172,6 +172,8 @@ class Object final : public Referable {
   // and earlier siblings before later ones. What is not set is taken from the parent.
   std::optional<SortingLayer> sortingLayer;
   std::optional<int> sortingOrder;
+  // What the pose's alpha returns to when no animation holds it.
+  float restAlpha = 1;
 
  private:
   friend class World;
@@ -181,6 +183,10 @@ class Object final : public Referable {
   void Attach(std::unique_ptr<Component> component);
   std::vector<std::unique_ptr<Object>>& Siblings() const;
   Vec2 AnchorPoint() const;
+  template <class T>
+  void Change(T& field, T value) {
+    if (std::exchange(field, value) != value) Invalidate();
+  }
   void Invalidate();
   void Refresh() const;
 

@@ -33,7 +33,6 @@ struct Fiber {
   bool owned = false;
   bool isTask = false;
   bool running = false;
-  bool stopped = false;
 
   std::shared_ptr<Outcome> awaited;
   Wait::Moment moment = Wait::Moment::Frame;
@@ -46,6 +45,7 @@ struct Fiber {
 std::shared_ptr<Fiber> StartFiber(std::coroutine_handle<> root, std::shared_ptr<Outcome> outcome,
                                   const Component* owner, bool isTask);
 void StopFiber(Fiber& fiber);
+void StopRoutinesOf(const Component& owner);
 void SuspendUntil(std::coroutine_handle<> waiting, std::shared_ptr<Outcome> outcome);
 
 // For the frame loop.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/objects/object.h"
+
+namespace engine {
+
+// Owns every object and takes components through their lives. For the engine alone.
+class World final {
+ public:
+  static World& Get();
+
+  std::vector<std::unique_ptr<Object>>& Roots() { return _roots; }
+  Ref<Object> Create(std::string name, Object* parent, bool underConstruction = false);
+  // Runs `build` on a new object whose components wake only afterwards.
+  Ref<Object> Construct(std::string name, Object* parent, const std::function<void(Object&)>& build);
+  void Copy(const Object& original, Object& copy);
+  static void Keep(Object& object) { object._keptAcrossScenes = true; }
+
+  // Brings a tree's components in line with its activity.
+  void Sync(Object& object);
+  void Sync(Component& component);
+
+  void StartNew();
+  void Update() { CallAll(&Component::Update); }
+  void LateUpdate() { CallAll(&Component::LateUpdate); }
+  void FixedUpdate() { CallAll(&Component::FixedUpdate); }
+  void AnnouncePause(bool paused);
+
+  void Doom(Ref<Object> object, double at) { _doomedObjects.emplace_back(std::move(object), at); }
+  void Doom(Ref<Component> component) { _doomedComponents.push_back(std::move(component)); }
+  void DestroyDoomed();
+  void DestroyScene(bool keptObjectsToo);
+
+ private:
+  static void Call(Component& component, void (Component::*hook)());
+  void CallAll(void (Component::*hook)());
+  void Wake(Component& component);
+  void MarkActivity(Object& object, std::vector<Ref<Component>>& changed);
+  void Retire(Object& object);
+  void Retire(Component& component);
+  void DestroyNow(Object& object);
+
+  std::vector<std::unique_ptr<Object>> _roots;
+  // In the order of waking.
+  std::vector<Ref<Component>> _awake;
+  std::vector<Ref<Component>> _unstarted;
+  std::vector<std::pair<Ref<Object>, double>> _doomedObjects;
+  std::vector<Ref<Component>> _doomedComponents;
+  int _lastId = 0;
+};
+
+}  // namespace engine
