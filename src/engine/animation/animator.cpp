@@ -8,12 +8,18 @@ namespace {
 
 float& PoseField(Pose& pose, Clip::Property property) {
   switch (property) {
-    case Clip::Property::MoveX: return pose.offset.x;
-    case Clip::Property::MoveY: return pose.offset.y;
-    case Clip::Property::ScaleX: return pose.scale.x;
-    case Clip::Property::ScaleY: return pose.scale.y;
-    case Clip::Property::Rotation: return pose.rotation;
-    default: return pose.alpha;
+    case Clip::Property::MoveX:
+      return pose.offset.x;
+    case Clip::Property::MoveY:
+      return pose.offset.y;
+    case Clip::Property::ScaleX:
+      return pose.scale.x;
+    case Clip::Property::ScaleY:
+      return pose.scale.y;
+    case Clip::Property::Rotation:
+      return pose.rotation;
+    default:
+      return pose.alpha;
   }
 }
 
@@ -38,15 +44,17 @@ struct Animator::Layer {
     for (const Clip::Track& track : playing->clip.Tracks()) {
       const Ref<Object> target = track.target.empty() ? &animated : animated.FindBelow(track.target);
       if (!target) continue;
-      const bool follows = std::ranges::any_of(
-          bindings, [&](const Binding& other) { return other.target == target && other.track->property == track.property; });
+      const bool follows = std::ranges::any_of(bindings, [&](const Binding& other) {
+        return other.target == target && other.track->property == track.property;
+      });
       bindings.push_back({&track, target, follows});
     }
   }
 
   void Apply() const {
     const Clip& clip = playing->clip;
-    const float clipTime = clip.Loops() && clip.Length() > 0 ? static_cast<float>(std::fmod(time, clip.Length())) : static_cast<float>(time);
+    const float clipTime = clip.Loops() && clip.Length() > 0 ? static_cast<float>(std::fmod(time, clip.Length()))
+                                                             : static_cast<float>(time);
     // By index, as a custom track may change the state.
     for (size_t i = 0; i < bindings.size(); ++i) {
       const Clip::Track& track = *bindings[i].track;
@@ -54,7 +62,8 @@ struct Animator::Layer {
       // A looping track keeps its own rhythm across the rounds of the clip.
       const double own = (track.loop ? time : clipTime) - track.start;
       if (!target || (own < 0 && bindings[i].follows)) continue;
-      const float value = track.curve.Evaluate(static_cast<float>(track.loop ? std::fmod(own, track.length) : own), track.length);
+      const float value =
+          track.curve.Evaluate(static_cast<float>(track.loop ? std::fmod(own, track.length) : own), track.length);
       if (track.drive) {
         track.drive(*target, value);
       } else {
@@ -79,8 +88,10 @@ struct Animator::Layer {
 
 Animator::Animator(std::vector<AnimatorState> states) { AddLayer(std::move(states)); }
 
-Animator::Animator(const Animator& other) : Component(other), speed(other.speed), unscaledTime(other.unscaledTime), phase(other.phase) {
-  for (const auto& layer : other._layers) _layers.push_back(std::make_unique<Layer>(Layer{layer->states, layer->transitions, layer->weight}));
+Animator::Animator(const Animator& other)
+    : Component(other), speed(other.speed), unscaledTime(other.unscaledTime), phase(other.phase) {
+  for (const auto& layer : other._layers)
+    _layers.push_back(std::make_unique<Layer>(Layer{layer->states, layer->transitions, layer->weight}));
 }
 
 Animator::~Animator() = default;
@@ -113,7 +124,8 @@ void Animator::SetLayerWeight(int layer, float weight) {
 }
 
 bool Animator::HasState(std::string_view state) const {
-  return std::ranges::any_of(_layers, [state](const auto& layer) { return layer->IndexOf(state) < layer->states.size(); });
+  return std::ranges::any_of(_layers,
+                             [state](const auto& layer) { return layer->IndexOf(state) < layer->states.size(); });
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -134,8 +146,9 @@ void Animator::Rebind() {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  const bool named = std::ranges::any_of(
-      _layers, [&](const auto& layer) { return std::ranges::count(layer->transitions, name, &Transition::parameter) > 0; });
+  const bool named = std::ranges::any_of(_layers, [&](const auto& layer) {
+    return std::ranges::count(layer->transitions, name, &Transition::parameter) > 0;
+  });
   if (named) {
     _parameters[name] = {1, true};
   } else {
@@ -190,7 +203,8 @@ void Animator::Enter(Layer& layer, size_t state, float normalizedTime) {
 void Animator::TakeTransition(Layer& layer) {
   const std::string& now = layer.Current().name;
   for (const Transition& transition : layer.transitions) {
-    if ((!transition.from.empty() && transition.from != now) || GetInteger(transition.parameter) != transition.value) continue;
+    if ((!transition.from.empty() && transition.from != now) || GetInteger(transition.parameter) != transition.value)
+      continue;
     const auto parameter = _parameters.find(transition.parameter);
     if (parameter != _parameters.end() && parameter->second.trigger) {
       _parameters.erase(parameter);

@@ -7,7 +7,10 @@ namespace {
 
 float Bounce(float t) {
   const auto arc = [t](float middle, float top) { return 7.5625f * (t - middle / 2.75f) * (t - middle / 2.75f) + top; };
-  return t < 1 / 2.75f ? arc(0, 0) : t < 2 / 2.75f ? arc(1.5f, 0.75f) : t < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
+  return t < 1 / 2.75f      ? arc(0, 0)
+         : t < 2 / 2.75f    ? arc(1.5f, 0.75f)
+         : t < 2.5f / 2.75f ? arc(2.25f, 0.9375f)
+                            : arc(2.625f, 0.984375f);
 }
 
 }  // namespace
@@ -15,13 +18,20 @@ float Bounce(float t) {
 float Eased(Ease ease, float t) {
   const float rest = 1 - t;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::Smooth: return t * t * (3 - 2 * t);
-    case Ease::In: return t * t;
-    case Ease::Out: return 1 - rest * rest;
-    case Ease::OutBack: return 1 - rest * rest * (2.7f * rest - 1.7f);
-    case Ease::OutBounce: return Bounce(t);
-    case Ease::Step: return t < 1 ? 0 : 1;
+    case Ease::Linear:
+      return t;
+    case Ease::Smooth:
+      return t * t * (3 - 2 * t);
+    case Ease::In:
+      return t * t;
+    case Ease::Out:
+      return 1 - rest * rest;
+    case Ease::OutBack:
+      return 1 - rest * rest * (2.7f * rest - 1.7f);
+    case Ease::OutBounce:
+      return Bounce(t);
+    case Ease::Step:
+      return t < 1 ? 0 : 1;
   }
   return t;
 }

@@ -44,15 +44,28 @@ Tween Tween::Value(Ref<Object> target, float from, float to, float seconds, std:
   return tween;
 }
 
-Tween Tween::Move(Ref<Object> target, Vec3 to, float seconds) { return TweenVector(target, target->Position(), to, seconds, &Object::SetPosition); }
-Tween Tween::MoveLocal(Ref<Object> target, Vec3 to, float seconds) { return TweenVector(target, target->LocalPosition(), to, seconds, &Object::SetLocalPosition); }
-Tween Tween::Scale(Ref<Object> target, Vec3 to, float seconds) { return TweenVector(target, target->LocalScale(), to, seconds, &Object::SetLocalScale); }
-Tween Tween::MoveX(Ref<Object> target, float to, float seconds) { return TweenAxis(target, &Vec3::x, to, seconds, &Object::Position, &Object::SetPosition); }
-Tween Tween::MoveY(Ref<Object> target, float to, float seconds) { return TweenAxis(target, &Vec3::y, to, seconds, &Object::Position, &Object::SetPosition); }
-Tween Tween::MoveLocalX(Ref<Object> target, float to, float seconds) { return TweenAxis(target, &Vec3::x, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition); }
+Tween Tween::Move(Ref<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, target->Position(), to, seconds, &Object::SetPosition);
+}
+Tween Tween::MoveLocal(Ref<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, target->LocalPosition(), to, seconds, &Object::SetLocalPosition);
+}
+Tween Tween::Scale(Ref<Object> target, Vec3 to, float seconds) {
+  return TweenVector(target, target->LocalScale(), to, seconds, &Object::SetLocalScale);
+}
+Tween Tween::MoveX(Ref<Object> target, float to, float seconds) {
+  return TweenAxis(target, &Vec3::x, to, seconds, &Object::Position, &Object::SetPosition);
+}
+Tween Tween::MoveY(Ref<Object> target, float to, float seconds) {
+  return TweenAxis(target, &Vec3::y, to, seconds, &Object::Position, &Object::SetPosition);
+}
+Tween Tween::MoveLocalX(Ref<Object> target, float to, float seconds) {
+  return TweenAxis(target, &Vec3::x, to, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
+}
 
 Tween Tween::Fade(Ref<Object> target, float to, float seconds) {
-  if (const auto group = target->Get<CanvasGroup>()) return Value(target, group->alpha, to, seconds, [group](float alpha) { group->alpha = alpha; });
+  if (const auto group = target->Get<CanvasGroup>())
+    return Value(target, group->alpha, to, seconds, [group](float alpha) { group->alpha = alpha; });
   const auto graphic = target->Get<Graphic>();
   return Value(target, graphic->color.a, to, seconds, [graphic](float alpha) { graphic->SetAlpha(alpha); });
 }

@@ -168,7 +168,9 @@ std::vector<std::string> Json::Texts() const {
   return texts;
 }
 
-bool Json::Has(std::string_view key) const { return std::ranges::find(Members(), key, &Member::first) != Members().end(); }
+bool Json::Has(std::string_view key) const {
+  return std::ranges::find(Members(), key, &Member::first) != Members().end();
+}
 
 const Json& Json::operator[](std::string_view key) const {
   const auto found = std::ranges::find(Members(), key, &Member::first);

@@ -18,7 +18,9 @@ Rect Affine::BoundsOf(Rect rect) const {
                                               std::abs(x.y) * size.x + std::abs(y.y) * size.y});
 }
 
-Mat4 Mat4::From(const Affine& m) { return {{m.x.x, m.y.x, 0, m.origin.x, m.x.y, m.y.y, 0, m.origin.y, 0, 0, 1, 0, 0, 0, 0, 1}}; }
+Mat4 Mat4::From(const Affine& m) {
+  return {{m.x.x, m.y.x, 0, m.origin.x, m.x.y, m.y.y, 0, m.origin.y, 0, 0, 1, 0, 0, 0, 0, 1}};
+}
 
 Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 product{{}};
@@ -29,7 +31,9 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 }
 
 Vec4 Mat4::operator*(Vec4 v) const {
-  const auto row = [&](int at) { return rows[at] * v.x + rows[at + 1] * v.y + rows[at + 2] * v.z + rows[at + 3] * v.w; };
+  const auto row = [&](int at) {
+    return rows[at] * v.x + rows[at + 1] * v.y + rows[at + 2] * v.z + rows[at + 3] * v.w;
+  };
   return {row(0), row(4), row(8), row(12)};
 }
 

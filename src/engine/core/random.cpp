@@ -14,7 +14,9 @@ int RandomSource::Range(int min, int max) {
   return max <= min ? min : static_cast<int>(min + static_cast<int64_t>(Next() % (int64_t{max} - min)));
 }
 
-float RandomSource::Between(float min, float max) { return min + (max - min) * static_cast<float>(Next() >> 40) / (1 << 24); }
+float RandomSource::Between(float min, float max) {
+  return min + (max - min) * static_cast<float>(Next() >> 40) / (1 << 24);
+}
 
 RandomSource& Random::Source() {
   static RandomSource source(0);

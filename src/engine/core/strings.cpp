@@ -43,7 +43,8 @@ std::string Replace(std::string_view text, std::string_view part, std::string_vi
 
 std::vector<std::string> Split(std::string_view text, char separator) {
   std::vector<std::string> parts;
-  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1)) parts.emplace_back(text.substr(0, at));
+  for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1))
+    parts.emplace_back(text.substr(0, at));
   parts.emplace_back(text);
   return parts;
 }

@@ -25,7 +25,9 @@ double Time::UnscaledNow() { return theClock.unscaledNow; }
 long Time::FrameCount() { return theClock.frames; }
 float Time::Scale() { return theClock.scale; }
 void Time::SetScale(float scale) { theClock.scale = scale; }
-std::chrono::system_clock::time_point Time::Calendar() { return theClock.calendar.value_or(std::chrono::system_clock::now()); }
+std::chrono::system_clock::time_point Time::Calendar() {
+  return theClock.calendar.value_or(std::chrono::system_clock::now());
+}
 void Time::SetCalendar(std::chrono::system_clock::time_point now) { theClock.calendar = now; }
 void Time::Reset() { theClock = {}; }
 void Time::SetInFixedStep(bool inside) { theClock.inFixedStep = inside; }

@@ -16,6 +16,8 @@ class Camera final : public Component {
   static Ref<Camera> Main();
   // The running cameras in drawing order.
   static std::vector<Ref<Camera>> All();
+  // Stands at the origin, on no object, and draws the overlay canvases last.
+  static const Camera& Overlay();
 
   // What it shows, in world units.
   Rect View() const;

@@ -13,7 +13,7 @@ class SpriteRenderer final : public Graphic {
   explicit SpriteRenderer(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
 
   const Sprite& GetSprite() const { return _sprite; }
-  void SetSprite(Sprite sprite);
+  void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
 
   void Draw(Painter& painter) const override;
   Rect LocalBounds() const override;

@@ -44,7 +44,8 @@ class Texture final {
   static TexturePtr Create(int width, int height, Color fill = kClear);
   // Reads PNG or JPEG; null for anything else.
   static TexturePtr Decode(std::string_view bytes);
-  // Decoded only when first needed, and dropped again between scenes. `read` runs on any thread.
+  // Decoded only when first needed, and dropped again when it has not been drawn for a while. `read` runs on any
+  // thread.
   static TexturePtr Lazy(std::string name, std::function<std::string()> read);
 
   TexturePtr Copy() const;
@@ -58,9 +59,6 @@ class Texture final {
   Pixel At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * Width() + x]; }
   // Bilinear, with coordinates from 0 to 1 that are held at the edges.
   Color Sample(Vec2 uv) const;
-
-  // Starts decoding a lazy texture in the background, if anything is being drawn.
-  void Prefetch();
 
   // Promises that every pixel is opaque, which makes uploads cheaper.
   bool opaque = false;

@@ -48,7 +48,13 @@ struct InputState {
     while (std::ranges::count(touches, id, &Touch::fingerId)) ++id;
     fromFinger = event.finger != Input::kMouse;
     fingers.push_back(event.finger);
-    touches.push_back({id, event.position, event.position, {}, Time::UnscaledDelta(), 1, TouchPhase::Began,
+    touches.push_back({id,
+                       event.position,
+                       event.position,
+                       {},
+                       Time::UnscaledDelta(),
+                       1,
+                       TouchPhase::Began,
                        fromFinger ? TouchType::Direct : TouchType::Indirect});
   }
 
@@ -73,7 +79,9 @@ struct InputState {
   }
 } input;
 
-bool FirstTouchIs(int button, auto test) { return button == 0 && !input.touches.empty() && test(input.touches[0].phase); }
+bool FirstTouchIs(int button, auto test) {
+  return button == 0 && !input.touches.empty() && test(input.touches[0].phase);
+}
 
 bool NamedButtonIn(const std::set<Key>& keys, const std::string& name) {
   return (name == "Submit" && keys.contains(Key::Enter)) || (name == "Cancel" && keys.contains(Key::Escape));
@@ -84,9 +92,15 @@ bool NamedButtonIn(const std::set<Key>& keys, const std::string& name) {
 bool Input::TouchSupported() { return input.fromFinger; }
 const std::vector<Touch>& Input::Touches() { return input.touches; }
 Vec2 Input::MousePosition() { return input.mouse; }
-bool Input::GetMouseButton(int button) { return FirstTouchIs(button, [](TouchPhase phase) { return phase < TouchPhase::Ended; }); }
-bool Input::GetMouseButtonDown(int button) { return FirstTouchIs(button, [](TouchPhase phase) { return phase == TouchPhase::Began; }); }
-bool Input::GetMouseButtonUp(int button) { return FirstTouchIs(button, [](TouchPhase phase) { return phase >= TouchPhase::Ended; }); }
+bool Input::GetMouseButton(int button) {
+  return FirstTouchIs(button, [](TouchPhase phase) { return phase < TouchPhase::Ended; });
+}
+bool Input::GetMouseButtonDown(int button) {
+  return FirstTouchIs(button, [](TouchPhase phase) { return phase == TouchPhase::Began; });
+}
+bool Input::GetMouseButtonUp(int button) {
+  return FirstTouchIs(button, [](TouchPhase phase) { return phase >= TouchPhase::Ended; });
+}
 float Input::WheelNotches() { return input.keys.wheel; }
 bool Input::GetKey(Key key) { return input.keys.held.contains(key); }
 bool Input::GetKeyDown(Key key) { return input.keys.pressed.contains(key); }
@@ -118,7 +132,8 @@ void Input::BeginFrame() {
 
 void Input::ReleaseAll() {
   input.queue.clear();
-  for (size_t i = 0; i < input.touches.size(); ++i) input.queue.push_back({TouchPhase::Canceled, input.fingers[i], input.touches[i].position});
+  for (size_t i = 0; i < input.touches.size(); ++i)
+    input.queue.push_back({TouchPhase::Canceled, input.fingers[i], input.touches[i].position});
   input.nextKeys = {};
 }
 

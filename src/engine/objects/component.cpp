@@ -12,7 +12,8 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!_owner->ActiveInHierarchy() || _destroyed) return {};
   _hasRoutines = true;
-  return RoutineHandle(detail::StartFiber(std::exchange(routine._handle, {}), std::make_shared<detail::Outcome>(), this, false));
+  return RoutineHandle(
+      detail::StartFiber(std::exchange(routine._handle, {}), std::make_shared<detail::Outcome>(), this, false));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) { std::exchange(handle, {}).Stop(); }

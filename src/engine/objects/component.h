@@ -61,9 +61,12 @@ class Component : public Referable {
   friend class Object;
   friend class World;
   friend class Contacts;
+  friend class DrawOrder;
 
   Object* _owner = nullptr;
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
+  // What it means to the drawing order, worked out once.
+  int _drawRole = -1;
   bool _hasRoutines = false;
   bool _enabled = true;
   bool _awake = false;

@@ -91,10 +91,7 @@ Node Node::Alpha(float alpha) const {
   return *this;
 }
 
-Node Node::Sprite(engine::Sprite sprite) const {
-  Add<SpriteRenderer>()->SetSprite(std::move(sprite));
-  return *this;
-}
+Node Node::Sprite(engine::Sprite sprite) const { return With<SpriteRenderer>(std::move(sprite)); }
 
 Node Node::Fit(float width, float height) const {
   if (const auto image = Get<engine::Image>()) {
@@ -106,8 +103,7 @@ Node Node::Fit(float width, float height) const {
 }
 
 Node Node::Image(engine::Sprite sprite) const {
-  const auto image = Add<engine::Image>();
-  image->SetSprite(std::move(sprite));
+  const auto image = Add<engine::Image>(std::move(sprite));
   if (_object->SizeDelta() == Vec2{} && _object->AnchorMin() == _object->AnchorMax()) image->SetNativeSize();
   return *this;
 }
@@ -153,7 +149,9 @@ Node Node::Canvas() const {
   return *this;
 }
 
-Ref<engine::Animator> Node::Animator(std::vector<AnimatorState> states) const { return Add<engine::Animator>(std::move(states)); }
+Ref<engine::Animator> Node::Animator(std::vector<AnimatorState> states) const {
+  return Add<engine::Animator>(std::move(states));
+}
 
 Node Node::Animate(Clip clip) const {
   Animator({{"default", std::move(clip)}});

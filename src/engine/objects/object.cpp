@@ -37,7 +37,9 @@ std::vector<Ref<Object>> RefsTo(const std::vector<std::unique_ptr<Object>>& obje
 Object::Object(std::string name, int id) : _name(std::move(name)), _id(id) {}
 Object::~Object() = default;
 
-Ref<Object> Object::Create(std::string name, Ref<Object> parent) { return World::Get().Create(std::move(name), parent.Get()); }
+Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
+  return World::Get().Create(std::move(name), parent.Get());
+}
 
 std::string Object::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
 
@@ -51,7 +53,9 @@ void Object::Attach(std::unique_ptr<Component> component) {
   World::Get().Sync(*_components.emplace_back(std::move(component)));
 }
 
-std::vector<std::unique_ptr<Object>>& Object::Siblings() const { return _parent ? _parent->_children : World::Get().Roots(); }
+std::vector<std::unique_ptr<Object>>& Object::Siblings() const {
+  return _parent ? _parent->_children : World::Get().Roots();
+}
 
 void Object::SetParent(Ref<Object> parent, bool keepWorldPose) {
   if (parent.Get() == _parent) return;
@@ -104,7 +108,9 @@ Ref<Object> Object::FindBelow(std::string_view name) const {
   return {};
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+  return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
+}
 
 int Object::SiblingIndex() const {
   const auto& siblings = Siblings();
@@ -135,8 +141,10 @@ void Object::Refresh() const {
   const Vec2 scale = _scale.Xy() * _pose.scale * _pose.press;
   const float rotation = _angles.z + _pose.rotation;
   const Vec2 axis = rotation == 0 ? Vec2{1, 0} : Vec2::FromAngle(rotation);
-  const Vec2 tilt = _angles.Xy() == Vec2{} ? Vec2{1, 1} : Vec2{std::cos(Radians(_angles.y)), std::cos(Radians(_angles.x))};
-  const Affine local{axis * scale.x * tilt, Vec2{-axis.y, axis.x} * scale.y * tilt, LocalPosition().Xy() + _pose.offset};
+  const Vec2 tilt =
+      _angles.Xy() == Vec2{} ? Vec2{1, 1} : Vec2{std::cos(Radians(_angles.y)), std::cos(Radians(_angles.x))};
+  const Affine local{axis * scale.x * tilt, Vec2{-axis.y, axis.x} * scale.y * tilt,
+                     LocalPosition().Xy() + _pose.offset};
   _toWorld = _parent ? _parent->_toWorld * local : local;
   _stale = false;
 }
@@ -157,7 +165,9 @@ Vec3 Object::Position() const {
   return _parent ? Vec3(_parent->ToWorld(LocalPosition().Xy()), _anchored.z) : LocalPosition();
 }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(_parent ? Vec3(_parent->ToLocal(position.Xy()), position.z) : position); }
+void Object::SetPosition(Vec3 position) {
+  SetLocalPosition(_parent ? Vec3(_parent->ToLocal(position.Xy()), position.z) : position);
+}
 
 float Object::Rotation() const { return _angles.z + (_parent ? _parent->Rotation() + _parent->_pose.rotation : 0); }
 
@@ -179,7 +189,9 @@ void Object::SetOffsets(Vec2 min, Vec2 max) {
   SetAnchoredPosition(min + _sizeDelta * _pivot);
 }
 
-void Destroy(Ref<Object> object, float afterSeconds) { World::Get().Doom(std::move(object), Time::Now() + afterSeconds); }
+void Destroy(Ref<Object> object, float afterSeconds) {
+  World::Get().Doom(std::move(object), Time::Now() + afterSeconds);
+}
 void Destroy(Ref<Component> component) { World::Get().Doom(std::move(component)); }
 
 void KeepAcrossScenes(Ref<Object> object) {

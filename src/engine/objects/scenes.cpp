@@ -25,7 +25,9 @@ SceneState& TheScenes() {
 
 }  // namespace
 
-void Scenes::Register(std::string name, Template::Build build) { TheScenes().builders[std::move(name)] = std::move(build); }
+void Scenes::Register(std::string name, Template::Build build) {
+  TheScenes().builders[std::move(name)] = std::move(build);
+}
 bool Scenes::Exists(const std::string& name) { return TheScenes().builders.contains(name); }
 const std::string& Scenes::ActiveName() { return TheScenes().active; }
 Event<const std::string&>& Scenes::Loaded() { return TheScenes().loaded; }

@@ -95,7 +95,8 @@ void World::Call(Component& component, void (Component::*hook)()) {
 void World::StartNew() {
   for (size_t i = 0; i < _unstarted.size(); ++i) {
     Component* component = _unstarted[i].Get();
-    if (component && component->_running && !std::exchange(component->_started, true)) Call(*component, &Component::Start);
+    if (component && component->_running && !std::exchange(component->_started, true))
+      Call(*component, &Component::Start);
   }
   _unstarted.clear();
 }

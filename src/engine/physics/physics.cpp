@@ -36,7 +36,8 @@ class Contacts final {
   using CollisionHook = void (Component::*)(const Collision&);
 
   static bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
-    return std::ranges::any_of(pairs, [&](const Pair& p) { return p == pair || (p.first == pair.second && p.second == pair.first); });
+    return std::ranges::any_of(
+        pairs, [&](const Pair& p) { return p == pair || (p.first == pair.second && p.second == pair.first); });
   }
 
   static void Tell(const Pair& pair, TriggerHook onTrigger, CollisionHook onCollision) {
@@ -49,8 +50,9 @@ class Contacts final {
       }
       for (const Ref<Component>& listener : listeners) {
         if (!listener->Running()) continue;
-        Guarded([&] { return listener->Owner().Path(); },
-                [&, &other = other] { trigger ? ((*listener).*onTrigger)(*other) : ((*listener).*onCollision)({other}); });
+        Guarded(
+            [&] { return listener->Owner().Path(); },
+            [&, &other = other] { trigger ? ((*listener).*onTrigger)(*other) : ((*listener).*onCollision)({other}); });
       }
     }
   }
@@ -71,7 +73,8 @@ struct Placed {
 std::vector<Placed> PlaceColliders() {
   std::vector<Placed> placed;
   placed.reserve(RunningOnes<Collider>().size());
-  for (Collider* collider : RunningOnes<Collider>()) placed.push_back({collider, collider->Body().Get(), Shape(*collider)});
+  for (Collider* collider : RunningOnes<Collider>())
+    placed.push_back({collider, collider->Body().Get(), Shape(*collider)});
   return placed;
 }
 
@@ -100,7 +103,8 @@ std::vector<Ref<Collider>> Touching(const Shape& probe, uint32_t layerMask) {
   }
   if (found.size() > 1) {
     DrawOrder::RankAll();
-    std::ranges::stable_sort(found, std::greater(), [](const auto& collider) { return DrawOrder::RankOf(collider->Owner()); });
+    std::ranges::stable_sort(found, std::greater(),
+                             [](const auto& collider) { return DrawOrder::RankOf(collider->Owner()); });
   }
   return found;
 }
@@ -119,7 +123,9 @@ std::optional<Vec2> TextureCoordAt(const Mesh& mesh, Vec2 point) {
 
 }  // namespace
 
-std::vector<Ref<Collider>> Physics::OverlapPointAll(Vec2 point, uint32_t layerMask) { return Touching(Shape({{point}}, {}), layerMask); }
+std::vector<Ref<Collider>> Physics::OverlapPointAll(Vec2 point, uint32_t layerMask) {
+  return Touching(Shape({{point}}, {}), layerMask);
+}
 
 Ref<Collider> Physics::OverlapPoint(Vec2 point, uint32_t layerMask) {
   const auto all = OverlapPointAll(point, layerMask);

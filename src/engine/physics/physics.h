@@ -21,7 +21,6 @@ class MeshCollider final : public Component {
 };
 
 struct RaycastHit {
-  // A `MeshCollider`, or a flat `Collider`, which has no texture coordinates.
   Ref<Component> collider;
   Vec3 point;
   Vec2 textureCoord;

@@ -52,6 +52,10 @@ class Application final {
   // Ends the app after this frame.
   static void Quit();
   static bool Quitting();
+
+ private:
+  friend class Engine;
+  static void Reset(DeviceFacts device, std::string dataPath, std::string contentPath);
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/runtime/application.h"
 
 namespace engine {
+
+class Display;
 
 struct EngineOptions {
   enum class Display {
@@ -55,6 +58,7 @@ class Engine final {
  private:
   void StepPhysics();
 
+  std::unique_ptr<Display> _display;
   bool _paused = false;
   double _physicsDebt = 0;
 };

@@ -23,8 +23,12 @@ struct PrefStore {
 }  // namespace
 
 int Prefs::GetInt(const std::string& key, int fallback) { return prefs.values[key].IntOr(fallback); }
-float Prefs::GetFloat(const std::string& key, float fallback) { return prefs.values[key].IsInteger() ? fallback : prefs.values[key].FloatOr(fallback); }
-std::string Prefs::GetString(const std::string& key, const std::string& fallback) { return prefs.values[key].TextOr(fallback); }
+float Prefs::GetFloat(const std::string& key, float fallback) {
+  return prefs.values[key].IsInteger() ? fallback : prefs.values[key].FloatOr(fallback);
+}
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
+  return prefs.values[key].TextOr(fallback);
+}
 void Prefs::SetInt(const std::string& key, int value) { prefs.Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { prefs.Set(key, double{value}); }
 void Prefs::SetString(const std::string& key, const std::string& value) { prefs.Set(key, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class MediaReader;
 class VideoDecoder;
 class Voice;
 
@@ -86,10 +88,9 @@ class VideoPlayer final : public Graphic {
  private:
   void Update() override;
   void OnDisable() override;
-  void Begin(std::unique_ptr<VideoDecoder> decoder, bool autoPlay);
+  void Begin(std::function<std::unique_ptr<MediaReader>(const std::atomic<bool>&)> open, bool streamed, bool autoPlay);
   void Advance();
-  void ShowPicture();
-  void SetBuffering(bool buffering);
+  void Show(const TexturePtr& picture);
 
   std::unique_ptr<VideoDecoder> _decoder;
   std::shared_ptr<Voice> _voice;
@@ -102,7 +103,6 @@ class VideoPlayer final : public Graphic {
   bool _seeking = false;
   bool _buffering = false;
   bool _finished = false;
-  bool _shown = false;
 };
 
 }  // namespace engine

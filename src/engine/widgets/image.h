@@ -13,7 +13,7 @@ class Image final : public Graphic {
   explicit Image(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
 
   const Sprite& GetSprite() const { return _sprite; }
-  void SetSprite(Sprite sprite);
+  void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
   void SetTexture(TexturePtr texture) { SetSprite(Sprite::FromTexture(std::move(texture))); }
   void SetNativeSize();
 

@@ -1,0 +1,127 @@
+#include "engine/drawing/font.h"
+
+#include <ft2build.h>
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+namespace engine {
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr size_t kMaxPages = 4;
+
+class Typefaces {
+ public:
+  Typefaces() { FT_Init_FreeType(&library); }
+  ~Typefaces() { FT_Done_FreeType(library); }
+
+  std::pair<FT_Face, FT_UInt> Find(char32_t code, bool bold) {
+    const std::string weight = bold ? "Bold" : "Regular";
+    FT_Face face = Open(_andika[bold], "/usr/share/fonts/truetype/andika/Andika-" + weight + ".ttf", 0);
+    constexpr int kKoreanFace = 1;
+    if (!FT_Get_Char_Index(face, code))
+      face = Open(_noto[bold], "/usr/share/fonts/opentype/noto/NotoSansCJK-" + weight + ".ttc", kKoreanFace);
+    return {face, FT_Get_Char_Index(face, code)};
+  }
+
+  FT_Library library = nullptr;
+
+ private:
+  FT_Face Open(FT_Face& face, const std::string& path, int index) const {
+    if (!face && FT_New_Face(library, path.c_str(), index, &face) != 0)
+      throw std::runtime_error("cannot read the font " + path);
+    return face;
+  }
+
+  FT_Face _andika[2]{};
+  FT_Face _noto[2]{};
+};
+
+Typefaces& TheTypefaces() {
+  static Typefaces typefaces;
+  return typefaces;
+}
+
+// Packs glyphs into pages, row by row.
+struct GlyphAtlas {
+  Font::Glyph Add(const FT_BitmapGlyphRec& drawn, float pixelSize) {
+    // One empty pixel on each side lets the edges fade.
+    const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
+    if (width == 2 || std::max(width, height) > kPageSize) return {};
+    if (x + width > kPageSize) x = 0, y += std::exchange(rowHeight, 0);
+    if (pages.empty() || y + height > kPageSize) {
+      pages.push_back(Texture::Create(kPageSize, kPageSize));
+      // Grey levels in all four channels are white with its alpha multiplied in.
+      pages.back()->opaque = true;
+      x = y = rowHeight = 0;
+    }
+    const auto pixels = pages.back()->EditPixels({x, y, width, height});
+    for (int row = 0; row < height - 2; ++row) {
+      for (int column = 0; column < width - 2; ++column) {
+        const uint8_t ink = drawn.bitmap.buffer[row * drawn.bitmap.pitch + column];
+        pixels[(y + height - 2 - row) * kPageSize + x + 1 + column] = {ink, ink, ink, ink};
+      }
+    }
+    const auto point = [](int px, int py) { return Vec2{static_cast<float>(px), static_cast<float>(py)}; };
+    const Vec2 corner = point(drawn.left - 1, drawn.top + 1 - height);
+    const Font::Glyph glyph{pages.back(),
+                            {point(x, y) / kPageSize, point(x + width, y + height) / kPageSize},
+                            {corner / pixelSize, (corner + point(width, height)) / pixelSize}};
+    x += width;
+    rowHeight = std::max(rowHeight, height);
+    return glyph;
+  }
+
+  std::unordered_map<uint64_t, Font::Glyph> glyphs;
+  std::vector<TexturePtr> pages;
+  int x = 0, y = 0, rowHeight = 0;
+} atlas;
+
+Font::Glyph DrawGlyph(char32_t code, bool bold, int pixelSize, int outline64ths) {
+  const auto [face, index] = TheTypefaces().Find(code, bold);
+  FT_Set_Pixel_Sizes(face, 0, pixelSize);
+  FT_Glyph shape = nullptr;
+  if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 || FT_Get_Glyph(face->glyph, &shape) != 0)
+    return {};
+  if (FT_Stroker stroker = nullptr; outline64ths > 0 && FT_Stroker_New(TheTypefaces().library, &stroker) == 0) {
+    FT_Stroker_Set(stroker, outline64ths, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&shape, stroker, false, true);
+    FT_Stroker_Done(stroker);
+  }
+  const bool drawn = FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+  const Font::Glyph glyph =
+      drawn ? atlas.Add(*reinterpret_cast<FT_BitmapGlyph>(shape), static_cast<float>(pixelSize)) : Font::Glyph();
+  FT_Done_Glyph(shape);
+  return glyph;
+}
+
+}  // namespace
+
+float Font::Advance(char32_t code, bool bold) {
+  const auto [face, index] = TheTypefaces().Find(code, bold);
+  FT_Fixed advance = 0;
+  FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
+  return static_cast<float>(advance) / face->units_per_EM;
+}
+
+const Font::Glyph& Font::Get(char32_t code, bool bold, float pixelSize, float outline) {
+  // Sizes go in steps of the square root of 2, so that growing text does not draw every size in between.
+  const float step = std::ceil(2 * std::log2(std::clamp(pixelSize, 16.f, 512.f)) - 0.2f);
+  const int size = static_cast<int>(std::round(std::exp2(step / 2)));
+  const int outline64ths = static_cast<int>(outline * static_cast<float>(size) * 4) * 16;
+  const uint64_t key = uint64_t{code} << 40 | uint64_t(size) << 24 | uint64_t(outline64ths) << 1 | bold;
+  const auto [place, added] = atlas.glyphs.try_emplace(key);
+  if (added) place->second = DrawGlyph(code, bold, size, outline64ths);
+  return place->second;
+}
+
+void Font::TrimGlyphs() {
+  if (atlas.pages.size() > kMaxPages) atlas = {};
+}
+
+}  // namespace engine

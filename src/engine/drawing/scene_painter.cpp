@@ -1,0 +1,195 @@
+#include "engine/drawing/scene_painter.h"
+
+#include "engine/core/guard.h"
+#include "engine/drawing/camera.h"
+#include "engine/drawing/graphic.h"
+#include "engine/drawing/grouping.h"
+#include "engine/drawing/texture_data.h"
+#include "engine/runtime/screen.h"
+
+namespace engine {
+namespace {
+
+SDL_BlendMode Blend(SDL_BlendFactor source, SDL_BlendFactor target) {
+  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
+}
+
+// All colours on the graphics card have their alpha multiplied in, so that edges do not darken.
+const SDL_BlendMode kBlendOver = Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+const SDL_BlendMode kBlendKeepInside = Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+
+// Pictures this near the screen are decoded ahead, as a share of its height.
+constexpr float kLookAhead = 0.5f;
+
+Rect WholePixels(Rect rect) {
+  return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
+}
+
+}  // namespace
+
+SDL_Texture* ScenePainter::Layer::Get(SDL_Renderer* renderer) {
+  if (std::exchange(_size, Screen::Size()) != Screen::Size()) Free();
+  if (!_texture)
+    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::Width(),
+                                 Screen::Height());
+  return _texture;
+}
+
+void ScenePainter::Layer::Free() {
+  if (_texture) SDL_DestroyTexture(std::exchange(_texture, nullptr));
+}
+
+void ScenePainter::Prefetch() {
+  _prefetching = true;
+  Paint(_target = nullptr);
+  _prefetching = false;
+}
+
+void ScenePainter::Paint(SDL_Texture* target) {
+  _screen = {{}, Screen::Size()};
+  SetTarget(_target = target);
+  SetBlend(kBlendOver);
+  const std::vector<DrawItem>& items = DrawOrder::Collect();
+  for (bool first = true; const Camera* camera : DrawOrder::Viewers()) {
+    const bool clears = camera->backgroundColor && camera != &Camera::Overlay();
+    if ((std::exchange(first, false) || clears) && !_prefetching) {
+      Flush();
+      const Pixel color = Pixel::From(camera->backgroundColor.value_or(kBlack));
+      SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
+      SDL_RenderClear(_renderer);
+    }
+    PaintView(*camera, items);
+  }
+  Flush();
+}
+
+void ScenePainter::PaintView(const Camera& camera, const std::vector<DrawItem>& items) {
+  _worldToScreen = camera.WorldToScreen();
+  std::vector<const DrawItem*> run;
+  const auto endRun = [&] {
+    if (!run.empty()) PaintMasked(*run[0]->mask, run);
+    run.clear();
+  };
+  for (const DrawItem& item : items) {
+    if (!item.SeenBy(camera)) continue;
+    if (!run.empty() && run[0]->mask != item.mask) endRun();
+    if (item.mask && !_prefetching) {
+      run.push_back(&item);
+    } else {
+      PaintItem(item, _screen);
+    }
+  }
+  endRun();
+}
+
+void ScenePainter::PaintItem(const DrawItem& item, Rect within) {
+  _toScreen = _worldToScreen * item.object->LocalToWorld();
+  _alpha = item.alpha;
+  Guarded([&] { return "drawing " + item.object->Path(); },
+          [&] {
+            if (!_toScreen.BoundsOf(item.graphic->LocalBounds()).Overlaps(_screen.Grown(kLookAhead * _screen.Height())))
+              return;
+            SetClip(item.clip ? within.Intersection(WholePixels(_worldToScreen.BoundsOf(*item.clip))) : within);
+            item.graphic->Draw(*this);
+          });
+}
+
+void ScenePainter::PaintMasked(const SpriteMask& mask, std::span<const DrawItem* const> items) {
+  const Affine maskToScreen = _worldToScreen * mask.Owner().LocalToWorld();
+  const Rect inner = mask.LocalBounds();
+  const Rect area = WholePixels(maskToScreen.BoundsOf(inner)).Intersection(_screen);
+  if (area.Empty() || !mask.sprite) return;
+
+  SDL_Texture* layer = masked.Get(_renderer);
+  SetTarget(layer);
+  SetBlend(SDL_BLENDMODE_NONE);
+  FillScreenRect(nullptr, area, kClear);
+  SetBlend(kBlendOver);
+  for (const DrawItem* item : items) PaintItem(*item, area);
+
+  SetClip(area);
+  SetBlend(kBlendKeepInside);
+  _toScreen = maskToScreen;
+  _alpha = 1;
+  Fill(mask.sprite.GetTexture(), inner, kWhite);
+  // A turned mask leaves corners of the area uncovered; a frame around it empties them.
+  const auto in = inner.Corners(), out = inner.Grown(inner.Size().Length()).Corners();
+  for (int side = 0, next = 1; side < 4; ++side, next = (side + 1) % 4) {
+    Add(nullptr, {_toScreen * in[side], _toScreen * out[side], _toScreen * out[next], _toScreen * in[next]}, {},
+        kClear);
+  }
+
+  SetTarget(_target);
+  SetBlend(kBlendOver);
+  FillScreenRect(layer, area, kWhite);
+}
+
+void ScenePainter::FillScreenRect(SDL_Texture* texture, Rect rect, Color color) {
+  auto uv = rect.Corners();
+  for (Vec2& corner : uv) corner = {corner.x / _screen.Width(), 1 - corner.y / _screen.Height()};
+  Add(texture, rect.Corners(), uv, color);
+}
+
+void ScenePainter::Quad(const TexturePtr& texture, const std::array<Vec2, 4>& local, const std::array<Vec2, 4>& uv,
+                        Color color) {
+  color.a *= _alpha;
+  if (color.a <= 0) return;
+  std::array<Vec2, 4> corners;
+  std::ranges::transform(local, corners.begin(), [this](Vec2 point) { return _toScreen * point; });
+  const Rect bounds = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
+  if (_prefetching || bounds.Intersection(_clip).Empty()) {
+    if (texture) texture->Internal().Prefetch();
+    return;
+  }
+  // Judged by the axis that is stretched more, so that a squeezed picture stays sharp.
+  const auto stretch = [&](int to) {
+    return (corners[to] - corners[0]).Length() / std::max((uv[to] - uv[0]).Length(), 1e-4f);
+  };
+  const float squeeze = std::max(_toScreen.x.Length(), _toScreen.y.Length()) /
+                        std::max(std::min(_toScreen.x.Length(), _toScreen.y.Length()), 1e-6f);
+  Add(texture ? texture->Internal().OnCard(_renderer, stretch(1) * stretch(3) * squeeze, texture->opaque) : nullptr,
+      corners, uv, color);
+}
+
+void ScenePainter::Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+                       Color color) {
+  if (texture != _texture) Flush();
+  _texture = texture;
+  const float alpha = Clamp01(color.a);
+  const Pixel tint = Pixel::From((color * alpha).WithAlpha(alpha));
+  for (const int i : {0, 1, 2, 0, 2, 3}) {
+    _vertices.push_back({{corners[i].x, _screen.Height() - corners[i].y},
+                         {tint.r, tint.g, tint.b, tint.a},
+                         {Clamp01(uv[i].x), Clamp01(uv[i].y)}});
+  }
+}
+
+void ScenePainter::SetClip(Rect clip) {
+  if (clip == _clip) return;
+  Flush();
+  _clip = clip;
+  const SDL_Rect rect{static_cast<int>(clip.min.x), static_cast<int>(_screen.Height() - clip.max.y),
+                      static_cast<int>(clip.Width()), static_cast<int>(clip.Height())};
+  SDL_RenderSetClipRect(_renderer, clip == _screen || clip.Empty() ? nullptr : &rect);
+}
+
+void ScenePainter::SetBlend(SDL_BlendMode blend) {
+  Flush();
+  _blend = blend;
+}
+
+void ScenePainter::SetTarget(SDL_Texture* target) {
+  Flush();
+  SDL_SetRenderTarget(_renderer, target);
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  _clip = _screen;
+}
+
+void ScenePainter::Flush() {
+  if (_vertices.empty()) return;
+  _texture ? SDL_SetTextureBlendMode(_texture, _blend) : SDL_SetRenderDrawBlendMode(_renderer, _blend);
+  SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+  _vertices.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/drawing/draw_order.h"
+#include "engine/drawing/painter.h"
+
+namespace engine {
+
+// Turns the scene's graphics into batches of triangles. For the engine alone.
+class ScenePainter final : public Painter {
+ public:
+  // A picture of the screen's size to draw into, made when it is first asked for.
+  class Layer {
+   public:
+    ~Layer() { Free(); }
+    SDL_Texture* Get(SDL_Renderer* renderer);
+    void Free();
+
+   private:
+    SDL_Texture* _texture = nullptr;
+    Vec2 _size;
+  };
+
+  explicit ScenePainter(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+  // Null is the window.
+  void Paint(SDL_Texture* target);
+  // Draws nothing, but starts decoding all that would be drawn, side by side.
+  void Prefetch();
+
+  void Quad(const TexturePtr& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
+            Color color) override;
+  float PixelScale() const override { return std::max(_toScreen.x.Length(), _toScreen.y.Length()); }
+
+  Layer picture;
+  Layer masked;
+
+ private:
+  void PaintView(const Camera& camera, const std::vector<DrawItem>& items);
+  void PaintItem(const DrawItem& item, Rect within);
+  void PaintMasked(const SpriteMask& mask, std::span<const DrawItem* const> items);
+  void FillScreenRect(SDL_Texture* texture, Rect rect, Color color);
+  void Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv, Color color);
+  void SetClip(Rect clip);
+  void SetBlend(SDL_BlendMode blend);
+  void SetTarget(SDL_Texture* target);
+  void Flush();
+
+  SDL_Renderer* _renderer;
+  SDL_Texture* _target = nullptr;
+  bool _prefetching = false;
+  Rect _screen;
+  Rect _clip;
+  Affine _worldToScreen;
+  Affine _toScreen;
+  float _alpha = 1;
+
+  SDL_BlendMode _blend = SDL_BLENDMODE_NONE;
+  SDL_Texture* _texture = nullptr;
+  std::vector<SDL_Vertex> _vertices;
+};
+
+}  // namespace engine

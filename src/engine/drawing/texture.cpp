@@ -1,0 +1,253 @@
+#include "engine/drawing/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/drawing/texture_data.h"
+#include "engine/routines/worker.h"
+
+namespace engine {
+namespace {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+// The textures that hold something on the graphics card or are being decoded for it.
+std::unordered_set<Texture::Data*>& ListedTextures() {
+  static auto* listed = new std::unordered_set<Texture::Data*>;
+  return *listed;
+}
+
+void MarkUsed(Texture::Data& data) {
+  data.lastUsed = Time::UnscaledNow();
+  if (!std::exchange(data.listed, true)) ListedTextures().insert(&data);
+}
+
+// A header can claim any size; we do not let it decide how much memory is taken.
+bool IsOversizedPng(std::string_view bytes) {
+  const auto side = [&](size_t at) {
+    uint32_t value;
+    std::memcpy(&value, &bytes[at], sizeof value);
+    return SDL_SwapBE32(value);
+  };
+  return bytes.size() >= 24 && bytes.starts_with("\x89PNG") && std::max(side(16), side(20)) > 8192;
+}
+
+std::optional<Bitmap> DecodeBitmap(std::string_view bytes) {
+  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  if (!(bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8")) || IsOversizedPng(bytes)) return {};
+  SurfacePtr surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return {};
+  Bitmap bitmap{surface->w, surface->h};
+  bitmap.pixels.reserve(static_cast<size_t>(surface->w) * surface->h);
+  for (int y = surface->h - 1; y >= 0; --y) {
+    const auto* row =
+        static_cast<const Pixel*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch / sizeof(Pixel);
+    bitmap.pixels.insert(bitmap.pixels.end(), row, row + surface->w);
+  }
+  return bitmap;
+}
+
+Bitmap ReadBitmap(const std::string& name, const std::function<std::string()>& read) {
+  try {
+    if (auto bitmap = DecodeBitmap(read())) return std::move(*bitmap);
+    Log::Fault("The picture \"", name, "\" is damaged");
+  } catch (const std::exception& failure) {
+    Log::Fault("The picture \"", name, "\" cannot be read: ", failure.what());
+  }
+  return {1, 1, {Pixel()}};
+}
+
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& p : pixels) {
+    if (p.a == 255) continue;
+    const auto times = [a = p.a](uint8_t c) { return static_cast<uint8_t>((c * a * 257 + 32896) >> 16); };
+    p = {times(p.r), times(p.g), times(p.b), p.a};
+  }
+}
+
+Bitmap Halved(const Bitmap& full) {
+  Bitmap half{(full.width + 1) / 2, (full.height + 1) / 2};
+  half.pixels.reserve(static_cast<size_t>(half.width) * half.height);
+  for (int y = 0; y < full.height; y += 2) {
+    const Pixel* low = &full.pixels[static_cast<size_t>(y) * full.width];
+    const Pixel* high = y + 1 < full.height ? low + full.width : low;
+    for (int x = 0; x < full.width; x += 2) {
+      const int right = std::min(x + 1, full.width - 1);
+      const auto mean = [&](uint8_t Pixel::*c) {
+        return static_cast<uint8_t>((low[x].*c + low[right].*c + high[x].*c + high[right].*c + 2) / 4);
+      };
+      half.pixels.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+    }
+  }
+  return half;
+}
+
+std::vector<Bitmap> LevelsOf(Bitmap bitmap) {
+  constexpr int kLargestWithLevels = 1024;
+  constexpr int kSmallestLevel = 24;
+  Premultiply(bitmap.pixels);
+  const bool small = std::max(bitmap.width, bitmap.height) <= kLargestWithLevels;
+  std::vector<Bitmap> levels;
+  levels.push_back(std::move(bitmap));
+  while (small && levels.size() < 4 && std::min(levels.back().width, levels.back().height) >= 2 * kSmallestLevel) {
+    levels.push_back(Halved(levels.back()));
+  }
+  return levels;
+}
+
+SDL_Texture* MakeOnCard(SDL_Renderer* renderer, const Bitmap& bitmap) {
+  return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+}
+
+void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool opaque) {
+  const SDL_Rect rect{part.x, part.y, part.width, part.height};
+  const Pixel* first = bitmap.pixels.data() + static_cast<size_t>(part.y) * bitmap.width + part.x;
+  if (opaque) {
+    SDL_UpdateTexture(texture, &rect, first, bitmap.width * static_cast<int>(sizeof(Pixel)));
+    return;
+  }
+  std::vector<Pixel> copy;
+  copy.reserve(static_cast<size_t>(part.width) * part.height);
+  for (int y = 0; y < part.height; ++y, first += y < part.height ? bitmap.width : 0)
+    copy.insert(copy.end(), first, first + part.width);
+  Premultiply(copy);
+  SDL_UpdateTexture(texture, &rect, copy.data(), part.width * static_cast<int>(sizeof(Pixel)));
+}
+
+}  // namespace
+
+Pixel Pixel::From(Color color) {
+  const auto byte = [](float share) { return static_cast<uint8_t>(Clamp01(share) * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+Bitmap& Texture::Data::Loaded() {
+  if (read && bitmap.pixels.empty()) bitmap = ReadBitmap(name, read);
+  return bitmap;
+}
+
+void Texture::Data::Prefetch() {
+  if (!read) return;
+  MarkUsed(*this);
+  if (!levels.empty() || decoding.valid()) return;
+  const auto job = std::make_shared<std::packaged_task<std::vector<Bitmap>()>>(
+      [name = name, read = read] { return LevelsOf(ReadBitmap(name, read)); });
+  decoding = job->get_future();
+  detail::RunInBackground([job] { (*job)(); });
+}
+
+SDL_Texture* Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool opaque) {
+  MarkUsed(*this);
+  if (levels.empty() && read) {
+    const std::vector<Bitmap> decoded = decoding.valid() ? decoding.get() : LevelsOf(ReadBitmap(name, read));
+    fullArea = static_cast<float>(decoded[0].pixels.size());
+    for (const Bitmap& level : decoded) {
+      UploadPart(levels.emplace_back(MakeOnCard(renderer, level)), level, {0, 0, level.width, level.height}, true);
+    }
+  } else if (levels.empty()) {
+    levels.push_back(MakeOnCard(renderer, bitmap));
+    changed = PixelRect{0, 0, bitmap.width, bitmap.height};
+  }
+  if (const auto part = std::exchange(changed, {})) UploadPart(levels[0], bitmap, *part, opaque);
+
+  size_t level = 0;
+  for (float next = fullArea / 4; level + 1 < levels.size() && area <= next * 1.2f; next /= 4) ++level;
+  return levels[level];
+}
+
+void Texture::Data::Unload() {
+  for (SDL_Texture* level : std::exchange(levels, {})) SDL_DestroyTexture(level);
+  decoding = {};
+  if (std::exchange(listed, false)) ListedTextures().erase(this);
+}
+
+void Texture::Data::UnloadUnusedSince(double time) {
+  for (Data* data : std::vector(ListedTextures().begin(), ListedTextures().end())) {
+    if (data->read && data->lastUsed < time) data->Unload();
+  }
+}
+
+void Texture::Data::UnloadAll() {
+  while (!ListedTextures().empty()) (*ListedTextures().begin())->Unload();
+}
+
+Texture::Texture(int width, int height, std::vector<Pixel> pixels) : _data(std::make_unique<Data>()) {
+  _data->bitmap = {width, height, std::move(pixels)};
+}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::Create(int width, int height, Color fill) {
+  return std::make_shared<Texture>(width, height, std::vector(static_cast<size_t>(width) * height, Pixel::From(fill)));
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+  auto bitmap = DecodeBitmap(bytes);
+  return bitmap ? std::make_shared<Texture>(bitmap->width, bitmap->height, std::move(bitmap->pixels)) : nullptr;
+}
+
+TexturePtr Texture::Lazy(std::string name, std::function<std::string()> read) {
+  TexturePtr texture = Create(0, 0);
+  texture->_data->name = std::move(name);
+  texture->_data->read = std::move(read);
+  return texture;
+}
+
+TexturePtr Texture::Copy() const { return std::make_shared<Texture>(Width(), Height(), _data->Loaded().pixels); }
+int Texture::Width() const { return _data->Loaded().width; }
+int Texture::Height() const { return _data->Loaded().height; }
+std::span<const Pixel> Texture::Pixels() const { return _data->Loaded().pixels; }
+
+std::span<Pixel> Texture::EditPixels(PixelRect part) {
+  Bitmap& bitmap = _data->Loaded();
+  if (std::exchange(_data->read, nullptr)) _data->Unload();
+  const PixelRect old = _data->changed.value_or(part);
+  const int left = std::max(0, std::min(old.x, part.x));
+  const int bottom = std::max(0, std::min(old.y, part.y));
+  const int right = std::min(bitmap.width, std::max(old.x + old.width, part.x + part.width));
+  const int top = std::min(bitmap.height, std::max(old.y + old.height, part.y + part.height));
+  if (right > left && top > bottom) _data->changed = PixelRect{left, bottom, right - left, top - bottom};
+  return bitmap.pixels;
+}
+
+Color Texture::Sample(Vec2 uv) const {
+  const Bitmap& bitmap = _data->Loaded();
+  const float x = std::clamp(uv.x * static_cast<float>(bitmap.width) - 0.5f, 0.f, static_cast<float>(bitmap.width - 1));
+  const float y =
+      std::clamp(uv.y * static_cast<float>(bitmap.height) - 0.5f, 0.f, static_cast<float>(bitmap.height - 1));
+  const int left = static_cast<int>(x), bottom = static_cast<int>(y);
+  const auto along = [&](int row) {
+    const Pixel* pixels = &bitmap.pixels[static_cast<size_t>(row) * bitmap.width];
+    return Lerp(pixels[left].ToColor(), pixels[std::min(left + 1, bitmap.width - 1)].ToColor(),
+                x - static_cast<float>(left));
+  };
+  return Lerp(along(bottom), along(std::min(bottom + 1, bitmap.height - 1)), y - static_cast<float>(bottom));
+}
+
+std::string Texture::EncodePng() const {
+  const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, Width(), Height(), 32, SDL_PIXELFORMAT_RGBA32));
+  for (int y = 0; y < Height(); ++y) {
+    std::memcpy(static_cast<char*>(surface->pixels) + static_cast<size_t>(Height() - 1 - y) * surface->pitch,
+                &Pixels()[static_cast<size_t>(y) * Width()], Width() * sizeof(Pixel));
+  }
+  std::string png;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &png;
+  sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+  sink.write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  if (IMG_SavePNG_RW(surface.get(), &sink, 0) != 0) throw std::runtime_error(IMG_GetError());
+  return png;
+}
+
+}  // namespace engine
