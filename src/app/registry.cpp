@@ -1,0 +1,8 @@
+#include "app/registry.h"
+
+namespace app {
+
+void RegisterEverything() {
+}
+
+}  // namespace app

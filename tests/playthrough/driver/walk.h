@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/playthrough/driver/child.h"
+
+namespace playthrough {
+
+// One run of the app, from its start to its end, in a process of its own.
+using Life = std::function<void(Child&)>;
+
+// Defining one at file scope adds a walk. Its lives run one after another on the same data folder.
+//
+//   const Walk walk("first-start", {FirstStart, SecondStart});
+class Walk final {
+ public:
+  Walk(const std::string& name, std::vector<Life> lives) { All()[name] = std::move(lives); }
+
+  static std::map<std::string, std::vector<Life>>& All();
+  // Prints the outcome and answers the exit code.
+  static int Run(WalkOptions options);
+};
+
+}  // namespace playthrough
