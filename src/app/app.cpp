@@ -11,11 +11,20 @@ namespace app {
 namespace {
 
 void SetDefaultSettings(const std::string& local) {
-  const std::pair<const char*, const char*> addresses[] = {
-      {"version_root", "/app/version"}, {"version_test_root", "/version"}, {"bundle_root", "/bundles"},
-      {"bundle_test_root", "/bundles"}, {"content_root", ""}, {"content_test_root", ""}, {"image_root", ""},
-      {"handwriting_root", ""}, {"account_root", ""}, {"log_root", ""}, {"push_root", ""}, {"link_root", ""},
-      {"licenses_url", "/licenses"}, {"help_url", "/help"}};
+  const std::pair<const char*, const char*> addresses[] = {{"version_root", "/app/version"},
+                                                           {"version_test_root", "/version"},
+                                                           {"bundle_root", "/bundles"},
+                                                           {"bundle_test_root", "/bundles"},
+                                                           {"content_root", ""},
+                                                           {"content_test_root", ""},
+                                                           {"image_root", ""},
+                                                           {"handwriting_root", ""},
+                                                           {"account_root", ""},
+                                                           {"log_root", ""},
+                                                           {"push_root", ""},
+                                                           {"link_root", ""},
+                                                           {"licenses_url", "/licenses"},
+                                                           {"help_url", "/help"}};
   for (const auto& [key, path] : addresses) engine::Settings::SetDefault(key, local + path);
 }
 

@@ -33,7 +33,8 @@ std::pair<int, int> ParseScreenSize(const std::string& text) {
   const auto sides = engine::Split(text, 'x');
   const auto side = [&](size_t index) {
     const int pixels = sides.size() == 2 ? engine::ParseInt(sides[index]).value_or(0) : 0;
-    if (pixels < 320 || pixels > 8192) throw std::runtime_error("--screen: " + text + " is not a size such as 1920x1080");
+    if (pixels < 320 || pixels > 8192)
+      throw std::runtime_error("--screen: " + text + " is not a size such as 1920x1080");
     return pixels;
   };
   return {side(0), side(1)};

@@ -15,14 +15,19 @@ void ServeUntilInterrupted(const std::string& dataDir, int port) {
   sigaddset(&endings, SIGINT);
   sigaddset(&endings, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &endings, nullptr);
-  const local_services::LocalServices services({.dataFolder = dataDir, .contentFolder = engine::Engine::DefaultContentDir(), .port = port});
+  const local_services::LocalServices services(
+      {.dataFolder = dataDir, .contentFolder = engine::Engine::DefaultContentDir(), .port = port});
   std::cout << "Serving at " << services.Root() << std::endl;
   int signal = 0;
   sigwait(&endings, &signal);
 }
 
 CLI::Validator TwoLetters() {
-  return {[](const std::string& code) { return code.size() == 2 && std::isalpha(code[0]) && std::isalpha(code[1]) ? "" : code + " is not two letters"; }, ""};
+  return {[](const std::string& code) {
+            return code.size() == 2 && std::isalpha(code[0]) && std::isalpha(code[1]) ? ""
+                                                                                      : code + " is not two letters";
+          },
+          ""};
 }
 
 }  // namespace
@@ -42,7 +47,9 @@ int main(int argc, char** argv) try {
   cli.add_option("--country", options.device.country, "The device's country, such as KR")->check(TwoLetters());
   cli.add_option("--link", options.device.link, "The link that opens the app")->type_name("URL");
   cli.add_option("--scene", scene, "Start in this scene")->type_name("NAME");
-  cli.add_option("--serve", port, "Run the local services alone, without a window")->type_name("PORT")->check(CLI::Range(1, 65535));
+  cli.add_option("--serve", port, "Run the local services alone, without a window")
+      ->type_name("PORT")
+      ->check(CLI::Range(1, 65535));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

@@ -2,7 +2,6 @@
 
 namespace app {
 
-void RegisterEverything() {
-}
+void RegisterEverything() {}
 
 }  // namespace app

@@ -15,8 +15,16 @@ Clip Arms(float seconds, float from, float to) {
 }
 
 Clip Breathing(float seconds) {
-  return Clip(seconds).Loop().On("body").ScaleX({1, 1.03f, 1}).On("head").MoveY({0, 6, 0}).On("gills").Scale({1, 1.05f, 1})
-      .On("tail").Rotate({-5, 7, -5});
+  return Clip(seconds)
+      .Loop()
+      .On("body")
+      .ScaleX({1, 1.03f, 1})
+      .On("head")
+      .MoveY({0, 6, 0})
+      .On("gills")
+      .Scale({1, 1.05f, 1})
+      .On("tail")
+      .Rotate({-5, 7, -5});
 }
 
 Clip Blinking() { return Clip(3.7f).Loop().On("eyes").ScaleY({{3.45f, 1}, {3.55f, 0.08f}, {3.7f, 1}}); }
@@ -30,41 +38,95 @@ Clip act::Face(const std::string& eyes, const std::string& mouth) {
   return face;
 }
 
-Clip act::Idle() { return Clip(2.4f).Loop().With(Breathing(2.4f)).With(Arms(2.4f, 0, 8)).On("head").With(Sway(2, 4.8f)); }
+Clip act::Idle() {
+  return Clip(2.4f).Loop().With(Breathing(2.4f)).With(Arms(2.4f, 0, 8)).On("head").With(Sway(2, 4.8f));
+}
 
 Clip act::Talk() {
-  return Clip(1.2f).Loop().With(Breathing(1.2f)).With(Face("", "open")).With(Arms(1.2f, 5, 30))
-      .On("mouth_open").ScaleY({0.3f, 1, 0.4f, 0.9f, 0.3f, 1.1f, 0.5f, 0.8f, 0.3f}).On("head").With(Sway(4, 2.4f));
+  return Clip(1.2f)
+      .Loop()
+      .With(Breathing(1.2f))
+      .With(Face("", "open"))
+      .With(Arms(1.2f, 5, 30))
+      .On("mouth_open")
+      .ScaleY({0.3f, 1, 0.4f, 0.9f, 0.3f, 1.1f, 0.5f, 0.8f, 0.3f})
+      .On("head")
+      .With(Sway(4, 2.4f));
 }
 
 Clip act::Swim() {
-  return Clip(0.8f).Loop().With(Breathing(0.8f)).With(Arms(0.8f, -10, 45)).On("rig").With(Bob(14, 0.8f)).With(Sway(4, 1.6f))
-      .On("feet").With(Sway(12, 0.4f));
+  return Clip(0.8f)
+      .Loop()
+      .With(Breathing(0.8f))
+      .With(Arms(0.8f, -10, 45))
+      .On("rig")
+      .With(Bob(14, 0.8f))
+      .With(Sway(4, 1.6f))
+      .On("feet")
+      .With(Sway(12, 0.4f));
 }
 
 Clip act::Wave() {
-  return Clip(0.7f).Loop().With(Breathing(1.4f)).With(Face("", "happy")).On("arm_right").Rotate({25, 65, 25}).On("head").With(Sway(4, 1.4f));
+  return Clip(0.7f)
+      .Loop()
+      .With(Breathing(1.4f))
+      .With(Face("", "happy"))
+      .On("arm_right")
+      .Rotate({25, 65, 25})
+      .On("head")
+      .With(Sway(4, 1.4f));
 }
 
 Clip act::Cheer() {
-  return Clip(0.7f).Loop().With(Breathing(0.7f)).With(Face("happy", "happy")).With(Arms(0.7f, 25, 65)).On("rig").With(Jump(60, 0.7f).Loop());
+  return Clip(0.7f)
+      .Loop()
+      .With(Breathing(0.7f))
+      .With(Face("happy", "happy"))
+      .With(Arms(0.7f, 25, 65))
+      .On("rig")
+      .With(Jump(60, 0.7f).Loop());
 }
 
-Clip act::Oops() { return Clip(1).Loop().With(Face("closed", "open")).With(Arms(0.5f, 20, 45)).On("head").With(Sway(9, 0.5f)); }
+Clip act::Oops() {
+  return Clip(1).Loop().With(Face("closed", "open")).With(Arms(0.5f, 20, 45)).On("head").With(Sway(9, 0.5f));
+}
 
 Clip act::Bored() {
-  return Clip(3.2f).Loop().With(Breathing(3.2f)).With(Face("closed", "open")).With(Arms(3.2f, -15, 40))
-      .On("mouth_open").Scale({0.4f, 1.2f, 0.4f}).On("head").Rotate({10, 2, 10});
+  return Clip(3.2f)
+      .Loop()
+      .With(Breathing(3.2f))
+      .With(Face("closed", "open"))
+      .With(Arms(3.2f, -15, 40))
+      .On("mouth_open")
+      .Scale({0.4f, 1.2f, 0.4f})
+      .On("head")
+      .Rotate({10, 2, 10});
 }
 
-Clip act::Sad() { return Clip(3).Loop().With(Breathing(3)).With(Face("sad", "sad")).With(Arms(3, -25, -18)).On("head").Rotate({5, 8, 5}); }
+Clip act::Sad() {
+  return Clip(3)
+      .Loop()
+      .With(Breathing(3))
+      .With(Face("sad", "sad"))
+      .With(Arms(3, -25, -18))
+      .On("head")
+      .Rotate({5, 8, 5});
+}
 
 Clip act::Dizzy() {
-  return Clip(1).Loop().With(Face("dizzy", "open")).With(Arms(1, -10, 25)).On("rig").With(Sway(7, 1)).On("head").Rotate({8, -8, 8});
+  return Clip(1)
+      .Loop()
+      .With(Face("dizzy", "open"))
+      .With(Arms(1, -10, 25))
+      .On("rig")
+      .With(Sway(7, 1))
+      .On("head")
+      .Rotate({8, -8, 8});
 }
 
 Node Character(Node node, const std::string& sheet, std::vector<AnimatorState> states) {
-  Sheet(node.Child("rig"), sheet).Animate(Blinking()).Get<Animator>()->phase = std::fmod(0.618f * static_cast<float>(node->InstanceId()), 1.f);
+  Sheet(node.Child("rig"), sheet).Animate(Blinking()).Get<Animator>()->phase =
+      std::fmod(0.618f * static_cast<float>(node->InstanceId()), 1.f);
   const AnimatorState stock[] = {{"idle", act::Idle()},
                                  {"talk", act::Talk()},
                                  {"swim", act::Swim()},

@@ -84,8 +84,15 @@ Node HintFinger(Node node) {
   node.Order(SortingLayer::Foreground, 100);
   node.Child("ripple").Sprite("kit/ring").Fit(190, 190).Alpha(0);
   node.Child("hand").Sprite("kit/finger");
-  node.Animator({{"tap", Clip(1).Loop().On("hand").MoveX({30, 0, 0, 30}).MoveY({-45, 0, 0, -45}).Scale({1.1f, 0.92f, 0.92f, 1.1f})
-                             .On("ripple").Scale({{0.33f, 0.2f}, {1, 1.3f, Ease::Out}}).Alpha({{0.3f, 0}, {0.35f, 1}, {1, 0}})},
+  node.Animator({{"tap", Clip(1)
+                             .Loop()
+                             .On("hand")
+                             .MoveX({30, 0, 0, 30})
+                             .MoveY({-45, 0, 0, -45})
+                             .Scale({1.1f, 0.92f, 0.92f, 1.1f})
+                             .On("ripple")
+                             .Scale({{0.33f, 0.2f}, {1, 1.3f, Ease::Out}})
+                             .Alpha({{0.3f, 0}, {0.35f, 1}, {1, 0}})},
                  {"hold", Clip(0).On("ripple").Scale({0.6f}).Show()}});
   return node;
 }

@@ -13,7 +13,9 @@ Clip Sway(float degrees, float seconds) { return Clip(seconds).Loop().Rotate({-d
 Clip Pulse(float seconds, float scale) { return Clip(seconds).Loop().Scale({1, scale, 1}); }
 Clip Spin(float seconds) { return Clip(seconds).Loop().Rotate(Curve::Linear({0, -360})); }
 Clip Twinkle(float seconds) { return Clip(seconds).Loop().Alpha({1, 0.35f, 1}); }
-Clip Wiggle(float seconds) { return Clip(seconds).Loop().Rotate({0, 9, -9, 7, -5, 0, 0, 0, 0}).Scale({1, 1.12f, 1, 1}); }
+Clip Wiggle(float seconds) {
+  return Clip(seconds).Loop().Rotate({0, 9, -9, 7, -5, 0, 0, 0, 0}).Scale({1, 1.12f, 1, 1});
+}
 
 Clip PopIn(float seconds) { return Clip(seconds).Scale({{0, 0}, {seconds, 1, Ease::OutBack}}); }
 Clip PopOut(float seconds) { return Clip(seconds).Scale({{0, 1}, {seconds * 0.3f, 1.12f}, {seconds, 0, Ease::In}}); }
@@ -33,7 +35,9 @@ Clip Jump(float height, float seconds) {
       .ScaleY({1, 0.9f, 1.07f, 1, 1, 0.9f, 1});
 }
 
-Clip Shake(float seconds, float width) { return Clip(seconds).MoveX({0, -width, width, -width * 0.7f, width * 0.4f, 0}); }
+Clip Shake(float seconds, float width) {
+  return Clip(seconds).MoveX({0, -width, width, -width * 0.7f, width * 0.4f, 0});
+}
 Clip Flip(float seconds) { return Clip(seconds).ScaleX({1, 0, 1}).ScaleY({1, 1.08f, 1}); }
 
 }  // namespace kit

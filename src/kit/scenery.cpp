@@ -44,7 +44,10 @@ class WidthFitter final : public Component {
 // To and fro, turning at each end. Swimmers are drawn facing left.
 Clip SwimAbout(float seconds) {
   const float half = seconds / 2;
-  return Clip(seconds).Loop().MoveX({160, -160, 160}).With(Bob(16, seconds / 5))
+  return Clip(seconds)
+      .Loop()
+      .MoveX({160, -160, 160})
+      .With(Bob(16, seconds / 5))
       .ScaleX({{half - 0.4f, 1}, {half, -1}, {seconds - 0.4f, -1}, {seconds, 1}});
 }
 
@@ -93,14 +96,17 @@ Node Sheet(Node node, const std::string& key) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     nodes[i].Order(static_cast<int>(i));
     if (!pieces[i].Has("parent")) continue;
-    const size_t parent = std::ranges::find(pieces, pieces[i]["parent"], [](const Json& piece) { return piece["id"]; }) - pieces.begin();
+    const size_t parent =
+        std::ranges::find(pieces, pieces[i]["parent"], [](const Json& piece) { return piece["id"]; }) - pieces.begin();
     nodes[i]->SetParent(nodes.at(parent), false);
     nodes[i].At(PlaceOf(pieces[i]) - PlaceOf(pieces[parent]));
   }
   return node.With<SortingGroup>();
 }
 
-Node Backdrop(Node node, const std::string& key) { return Sheet(node.Order(SortingLayer::Background).With<Cover>(), key); }
+Node Backdrop(Node node, const std::string& key) {
+  return Sheet(node.Order(SortingLayer::Background).With<Cover>(), key);
+}
 
 Node Sea(Node node, const std::string& key) {
   Bubbles(Backdrop(node, key).Child("bubbles"));

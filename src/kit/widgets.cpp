@@ -37,7 +37,10 @@ Node WordCard(Node node, float width, float height, Sprite picture, std::string 
   Panel(node, width, height);
   const float side = std::min(width * 0.76f, height * 0.6f);
   node.Child("picture").At(0, height * 0.11f).Image(std::move(picture)).Fit(side, side);
-  node.Child("word").At(0, height * -0.31f).Size(width * 0.82f, height * 0.2f).Text(std::move(word), {.size = height * 0.16f});
+  node.Child("word")
+      .At(0, height * -0.31f)
+      .Size(width * 0.82f, height * 0.2f)
+      .Text(std::move(word), {.size = height * 0.16f});
   return node;
 }
 
@@ -48,7 +51,8 @@ Node ProgressBar(Node node, float width) {
 }
 
 Node WordPopup(Node node) {
-  const Node panel = Dimmer(node.Order(SortingLayer::Foreground, 200).Inactive()).Child("panel").At(0, -10).Animate(PopIn());
+  const Node panel =
+      Dimmer(node.Order(SortingLayer::Foreground, 200).Inactive()).Child("panel").At(0, -10).Animate(PopIn());
   Panel(panel.Child("card"), 1220, 1120);
   panel.Child("disc").At(0, 120).Size(680, 680).Image("kit/dot").Tint(kPaleBlue);
   panel.Child("picture").At(0, 120).Image(Sprite()).Fit(500, 500).Animate(Bob(12));

@@ -22,7 +22,8 @@ TEST_P(SampleScreen, FillsTheScreenAndItsButtonWorks) {
   EXPECT_EQ(clicks, 1);
 
   const TexturePtr picture = Screen::Capture();
-  if (const char* folder = std::getenv("GUBBLEFIN_SHOTS")) Files::Write(Str(folder, "/sample-", GetParam(), ".png"), picture->EncodePng());
+  if (const char* folder = std::getenv("GUBBLEFIN_SHOTS"))
+    Files::Write(Str(folder, "/sample-", GetParam(), ".png"), picture->EncodePng());
   for (const int x : {0, GetParam() - 1}) {
     const Pixel sand = picture->At(x, 0), water = picture->At(x, 719);
     EXPECT_GT(sand.r, sand.b + 40) << "sand in the corner below, at x = " << x;

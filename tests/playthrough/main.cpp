@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
   playthrough::WalkOptions options;
   std::string screen = "1920x1080";
   uint64_t seed = 1;
-  const std::map<std::string, Temper> tempers{{"careful", Temper::Careful}, {"clumsy", Temper::Clumsy}, {"idle", Temper::Idle}};
+  const std::map<std::string, Temper> tempers{
+      {"careful", Temper::Careful}, {"clumsy", Temper::Clumsy}, {"idle", Temper::Idle}};
   CLI::App cli("Plays Gubblefin English as a child would");
   cli.add_option("walk", options.walk, "The walk to play, or \"list\"")->required();
   cli.add_option("--seed", seed, "Repeats a run");

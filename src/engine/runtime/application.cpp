@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/drawing/display.h"
+#include "engine/objects/world.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ const std::string& Application::PersistentDataPath() { return application.dataPa
 const std::string& Application::ContentPath() { return application.contentPath; }
 void Application::SetTargetFrameRate(int framesPerSecond) { application.frameRate = std::max(framesPerSecond, 1); }
 int Application::TargetFrameRate() { return application.frameRate; }
+void Application::AnnouncePause(bool paused) { World::Get().AnnouncePause(paused); }
 void Application::Quit() { application.quitting = true; }
 bool Application::Quitting() { return application.quitting; }
 

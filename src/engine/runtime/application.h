@@ -49,6 +49,9 @@ class Application final {
   static void OpenUrl(const std::string& url);
   static Event<const std::string&>& UrlOpened();
 
+  // Tells the components of a pause or resume while the clock goes on, as when a system page covers the app.
+  static void AnnouncePause(bool paused);
+
   // Ends the app after this frame.
   static void Quit();
   static bool Quitting();

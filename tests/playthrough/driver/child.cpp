@@ -81,7 +81,8 @@ void Child::Step() {
   GetEngine().Step(_frameSeconds);
   if (_options.timing) {
     GetEngine().Draw();
-    if (_tally.frames < Tally::kMaxTimedFrames) _tally.frameMilliseconds[_tally.frames] = static_cast<float>(ThreadMilliseconds() - before);
+    if (_tally.frames < Tally::kMaxTimedFrames)
+      _tally.frameMilliseconds[_tally.frames] = static_cast<float>(ThreadMilliseconds() - before);
     GetEngine().Present();
   }
   ++_tally.frames;
@@ -89,7 +90,9 @@ void Child::Step() {
   CheckLog();
 }
 
-void Child::Wait(double seconds) { WaitAWhileFor([] { return false; }, seconds); }
+void Child::Wait(double seconds) {
+  WaitAWhileFor([] { return false; }, seconds);
+}
 
 bool Child::WaitAWhileFor(const Condition& condition, double seconds) {
   for (double waited = 0; !condition(); waited += _frameSeconds) {
@@ -108,12 +111,14 @@ void Child::WaitForScene(const std::string& name) {
 }
 
 Child::Thing Child::WaitFor(const std::string& path, double seconds) {
-  WaitUntil(path, [&] { return Sees(path); }, seconds);
+  WaitUntil(
+      path, [&] { return Sees(path); }, seconds);
   return Find(path);
 }
 
 void Child::WaitToHear(const std::string& clip, double seconds) {
-  WaitUntil("the sound " + clip, [&, before = TimesHeard(clip)] { return TimesHeard(clip) > before; }, seconds);
+  WaitUntil(
+      "the sound " + clip, [&, before = TimesHeard(clip)] { return TimesHeard(clip) > before; }, seconds);
 }
 
 bool Child::Sees(const Thing& thing) {
@@ -131,7 +136,8 @@ void Child::Press(const Thing& thing) {
   Expect(Sees(thing), thing->Path() + " can be seen");
   const Rect area = TouchArea(*thing);
   const float shorterSide = std::min(Screen::Size().x, Screen::Size().y);
-  Expect(std::max(area.Width(), area.Height()) >= kSmallestTarget * shorterSide, thing->Path() + " is big enough to touch");
+  Expect(std::max(area.Width(), area.Height()) >= kSmallestTarget * shorterSide,
+         thing->Path() + " is big enough to touch");
   if (thing->Get<Selectable>()) {
     const Thing hit = Pointer::Raycast(area.Center());
     Expect(hit && hit->IsWithin(*thing), Str(thing->Path(), " is not covered by ", hit ? hit->Path() : "a mask"));
@@ -217,14 +223,16 @@ std::vector<std::string> Child::LogLines() const {
 void Child::CheckLog() {
   const std::lock_guard lock(_logMutex);
   for (const std::string& line : std::exchange(_errors, {})) {
-    if (std::ranges::none_of(_allowed, [&](const std::string& text) { return Contains(line, text); })) throw WalkFailure("the log says: " + line);
+    if (std::ranges::none_of(_allowed, [&](const std::string& text) { return Contains(line, text); }))
+      throw WalkFailure("the log says: " + line);
   }
 }
 
 void Child::Shot(const std::string& name) {
   if (_options.shotsDir.empty() || std::ranges::count(_shotNames, name) > 0) return;
   _shotNames.push_back(name);
-  Files::Write(Str(_options.shotsDir, "/", _options.walk, "-", Padded(++_tally.shots, 2), "-", name, ".png"), Screen::Capture()->EncodePng());
+  Files::Write(Str(_options.shotsDir, "/", _options.walk, "-", Padded(++_tally.shots, 2), "-", name, ".png"),
+               Screen::Capture()->EncodePng());
 }
 
 }  // namespace playthrough

@@ -76,7 +76,8 @@ class Child final {
   template <class T>
   engine::Ref<T> WaitFor(double seconds = 60) {
     engine::Ref<T> found;
-    WaitUntil(typeid(T).name(), [&] { return static_cast<bool>(found = engine::FindOfType<T>()); }, seconds);
+    WaitUntil(
+        typeid(T).name(), [&] { return static_cast<bool>(found = engine::FindOfType<T>()); }, seconds);
     return found;
   }
   // For the next time that a clip of this name starts.

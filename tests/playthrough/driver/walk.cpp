@@ -19,7 +19,8 @@ namespace {
 void ReportFailure(Child& child, const char* reason) {
   constexpr size_t kLinesShown = 15;
   const std::vector<std::string> log = child.LogLines();
-  for (size_t i = log.size() - std::min(log.size(), kLinesShown); i < log.size(); ++i) std::printf("  log: %s\n", log[i].c_str());
+  for (size_t i = log.size() - std::min(log.size(), kLinesShown); i < log.size(); ++i)
+    std::printf("  log: %s\n", log[i].c_str());
   std::printf("FAILED in %s: %s\n", engine::Scenes::ActiveName().c_str(), reason);
   child.Shot("failure");
 }
@@ -51,7 +52,8 @@ bool LiveInOwnProcess(const Life& life, const WalkOptions& options, Tally& tally
 void PrintTiming(Tally& tally) {
   const std::span times(tally.frameMilliseconds, std::min(tally.frames, Tally::kMaxTimedFrames));
   std::ranges::sort(times);
-  std::printf(" p50_ms=%.2f p99_ms=%.2f max_ms=%.2f rss_mb=%ld", times[times.size() / 2], times[times.size() * 99 / 100], times.back(), tally.peakKilobytes / 1024);
+  std::printf(" p50_ms=%.2f p99_ms=%.2f max_ms=%.2f rss_mb=%ld", times[times.size() / 2],
+              times[times.size() * 99 / 100], times.back(), tally.peakKilobytes / 1024);
 }
 
 }  // namespace
@@ -66,12 +68,15 @@ int Walk::Run(WalkOptions options) {
   options.engine.dataDir = std::filesystem::temp_directory_path() / "gubblefin-walk-XXXXXX";
   if (!mkdtemp(options.engine.dataDir.data())) throw std::runtime_error("cannot make " + options.engine.dataDir);
   // Fresh pages are all zero, which is an empty tally.
-  auto& tally = *static_cast<Tally*>(mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  auto& tally =
+      *static_cast<Tally*>(mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 
-  const bool passed = std::ranges::all_of(All().at(options.walk), [&](const Life& life) { return LiveInOwnProcess(life, options, tally); });
+  const bool passed = std::ranges::all_of(All().at(options.walk),
+                                          [&](const Life& life) { return LiveInOwnProcess(life, options, tally); });
   std::filesystem::remove_all(options.engine.dataDir);
 
-  std::printf("%s %s: frames=%ld play_s=%.1f wall_s=%.1f", options.walk.c_str(), passed ? "passed" : "failed", tally.frames, tally.playSeconds,
+  std::printf("%s %s: frames=%ld play_s=%.1f wall_s=%.1f", options.walk.c_str(), passed ? "passed" : "failed",
+              tally.frames, tally.playSeconds,
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   if (options.timing && tally.frames > 0) PrintTiming(tally);
   std::printf("\n");
