@@ -59,13 +59,7 @@ Ink Ink::FromRgba(int width, int height, std::span<const uint8_t> rgba) {
 }
 
 Ink Ink::FromStrokes(const std::vector<Stroke>& strokes, int side, float pen) {
-  Point low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-  for (const Stroke& stroke : strokes) {
-    for (const Point& point : stroke) {
-      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-  }
+  const auto [low, high] = BoundsOf(strokes);
   const float scale = (side - pen - 3) / std::max({high.x - low.x, high.y - low.y, 1e-3f});
   const auto place = [&](Point point) {
     return Point{side / 2.f + (point.x - (low.x + high.x) / 2) * scale,

@@ -79,6 +79,17 @@ std::vector<Skeleton> ParseHersheyLetters(std::string_view text) {
   return skeletons;
 }
 
+Bounds BoundsOf(const std::vector<Stroke>& strokes) {
+  Point low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (const Stroke& stroke : strokes) {
+    for (const Point& point : stroke) {
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+  }
+  return {low, high};
+}
+
 Stroke Resample(const Stroke& stroke, float spacing) {
   if (stroke.size() < 2) return stroke;
   std::vector<float> along{0};

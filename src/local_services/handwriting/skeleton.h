@@ -24,6 +24,13 @@ std::vector<Skeleton> ParseSkeletons(std::string_view text);
 // Reads the letters of a Hershey font (.jhf) whose glyphs stand in ASCII order.
 std::vector<Skeleton> ParseHersheyLetters(std::string_view text);
 
+struct Bounds {
+  Point low;
+  Point high;
+};
+
+Bounds BoundsOf(const std::vector<Stroke>& strokes);
+
 // Points at equal distances along the stroke, about `spacing` apart, with both of its ends.
 Stroke Resample(const Stroke& stroke, float spacing);
 

@@ -22,7 +22,8 @@ class Hand final {
 
   Ink Copy(const Skeleton& skeleton) {
     std::vector<Stroke> strokes = skeleton.strokes;
-    const float size = SizeOf(strokes);
+    const auto [low, high] = BoundsOf(strokes);
+    const float size = high.y - low.y;
     for (Stroke& stroke : strokes) {
       stroke = Resample(stroke, size / 14);
       Bend(stroke, size, 0.028f);
@@ -55,14 +56,6 @@ class Hand final {
   float Normal(float deviation) { return std::normal_distribution<float>(0, deviation)(_random); }
   float Between(float low, float high) { return std::uniform_real_distribution<float>(low, high)(_random); }
   Ink Draw(const std::vector<Stroke>& strokes) { return Ink::FromStrokes(strokes, 48, Between(1.5f, 8)); }
-
-  static float SizeOf(const std::vector<Stroke>& strokes) {
-    float top = INFINITY, bottom = -INFINITY;
-    for (const Stroke& stroke : strokes) {
-      for (const Point& point : stroke) top = std::min(top, point.y), bottom = std::max(bottom, point.y);
-    }
-    return bottom - top;
-  }
 
   void Bend(Stroke& stroke, float size, float strength) {
     for (int wave = 0; wave < 2; ++wave) {

@@ -6,6 +6,7 @@
 #include "plan/picture_steps.h"
 #include "plan/sound_steps.h"
 #include "plan/word_steps.h"
+#include "plan/writing_steps.h"
 #include "support/refusal.h"
 
 namespace content {
@@ -40,6 +41,7 @@ Plan PlanContent(const fs::path& content, const fs::path& icons) {
   std::vector<BundleFolder> bundles = FindBundles(shop);
   for (BundleFolder& bundle : bundles) bundle.PlanMedia();
   PlanWords(shop);
+  PlanWriting(shop);
   for (BundleFolder& bundle : bundles) bundle.PlanVideosAndTables();
   CoursePlanner(shop).Run();
   PlanVocabulary(shop);

@@ -8,5 +8,6 @@ extern const char kRecordings[];
 extern const char kMusic[];
 extern const char kVoices[];
 extern const char kVideo[];
+extern const char kHandwriting[];
 
 }  // namespace content::fingerprint
