@@ -19,6 +19,9 @@ class ProfileManager final : public Kestrowind::Util::ServiceSingleton<ProfileMa
   void MoveToResult();
   void HandleFailure(const std::string& message);
 
+  // A profile has been saved and fetched again: the profile scene shows its result panel.
+  engine::Event<> onResult;
+
  private:
   void PostRequest(engine::Json body);
 

@@ -1,0 +1,92 @@
+#include "accounts/profiles/profile_manager.h"
+
+#include "accounts/membership/membership_manager.h"
+#include "accounts/wrapper/kw_tvz_wrapper.h"
+#include "engine/core/log.h"
+#include "engine/web/web.h"
+#include "@CommonConstant"
+#include "@PopupManager"
+#include "@SceneLoader"
+#include "@Utils"
+#include "shell/application/service_addresses.h"
+
+using engine::Json;
+using engine::Log;
+using Kestrowind::Tvz::MembershipManager;
+using Kestrowind::Tvz::TVZCallbackResult;
+
+namespace {
+
+engine::WebRequest ProfileRequest(const std::string& accessToken) {
+  return {.url = ServiceAddresses::Content("/api/v1/profile"), .headers = {{"Authorization", "Bearer " + accessToken}}};
+}
+
+Json AvatarJson(int imageIndex) {
+  const ProfileImage image = Utils::GetProfileImage(imageIndex);
+  return Json::Object({{"code", image.code}, {"src", image.src}});
+}
+
+void OpenScene(const std::string& name) {
+  TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(name);
+}
+
+}  // namespace
+
+void ProfileManager::InitProfile() {
+  _profile.reset();
+  _isDefault = false;
+  if (!Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus()) return;
+  MembershipManager::PerformActionWithFreshTokens(
+      [](const TVZCallbackResult& tokens) { Instance()->SyncProfile(tokens.accessToken, true); });
+}
+
+void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, engine::Action action) {
+  Log::Debug("Sync profile");
+  const auto takeFirst = [=, this](const Json& profiles) {
+    if (!profiles.IsArray()) return HandleFailure("the reply is not a list of profiles");
+    if (profiles.Size() == 0) return OpenScene(CommonConstant::SceneProfile);
+    _profile = Profile::FromJson(profiles[0]);
+    if (!isInit) return MoveToResult();
+    @SYNC
+  };
+  engine::RestClient::Get(ProfileRequest(accessToken)).Then(takeFirst, std::bind_front(&ProfileManager::HandleFailure, this));
+}
+
+void ProfileManager::CreateProfile(const std::string& name, int age, int imageIndex) {
+  Log::Debug("Create profile");
+  PostRequest(Json::Object({{"name", name}, {"age", age}, {"image", AvatarJson(imageIndex)}}));
+}
+
+void ProfileManager::UpdateProfile(const std::string& name, int age, int imageIndex) {
+  Log::Debug("Update profile");
+  if (!_profile) return HandleFailure("No Profile");
+  PostRequest(Json::Object({{"age", age}, {"name", name}, {"id", _profile->id}, {"image", AvatarJson(imageIndex)}}));
+}
+
+void ProfileManager::SetDefaultProfile() {
+  constexpr int defaultAvatar = 6;
+  Log::Debug("set default profile");
+  _isDefault = true;
+  CreateProfile("gubble fin", 3, defaultAvatar);
+}
+
+void ProfileManager::PostRequest(Json body) {
+  MembershipManager::PerformActionWithFreshTokens([this, body = std::move(body)](const TVZCallbackResult& tokens) {
+    const auto fetchAgain = [this, token = tokens.accessToken](const Json& reply) {
+      if (reply["success"].TextOr() != "ok") return HandleFailure("Profile update failure");
+      SyncProfile(token, false);
+    };
+    engine::RestClient::Post(ProfileRequest(tokens.accessToken), body)
+        .Then(fetchAgain, std::bind_front(&ProfileManager::HandleFailure, this));
+  });
+}
+
+void ProfileManager::MoveToResult() {
+  if (_isDefault) return OpenScene(CommonConstant::SceneMain);
+  onResult.Invoke();
+}
+
+void ProfileManager::HandleFailure(const std::string& message) {
+  Log::Error("Profile fetch failure code: 402 ", message);
+  TheTolvenzaCompany::English::UI::PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
+}
