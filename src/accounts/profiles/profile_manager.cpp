@@ -4,10 +4,10 @@
 #include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/web/web.h"
-#include "@CommonConstant"
-#include "@PopupManager"
-#include "@SceneLoader"
-#include "@Utils"
+#include "foundation/services/common_constant.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/services/scene_loader.h"
+#include "foundation/utils/utils.h"
 #include "shell/application/service_addresses.h"
 
 using engine::Json;
@@ -22,7 +22,7 @@ engine::WebRequest ProfileRequest(const std::string& accessToken) {
 }
 
 Json AvatarJson(int imageIndex) {
-  const ProfileImage image = Utils::GetProfileImage(imageIndex);
+  const ProfileImage image = TheTolvenzaCompany::English::Utils::Utils::GetProfileImage(imageIndex);
   return Json::Object({{"code", image.code}, {"src", image.src}});
 }
 
@@ -47,7 +47,7 @@ void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, en
     if (profiles.Size() == 0) return OpenScene(CommonConstant::SceneProfile);
     _profile = Profile::FromJson(profiles[0]);
     if (!isInit) return MoveToResult();
-    @SYNC
+    _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SyncProgress(accessToken, action);
   };
   engine::RestClient::Get(ProfileRequest(accessToken)).Then(takeFirst, std::bind_front(&ProfileManager::HandleFailure, this));
 }

@@ -5,8 +5,8 @@
 #include "accounts/wrapper/kw_membership_utils.h"
 #include "engine/core/log.h"
 #include "engine/runtime/application.h"
-#include "@CommonConstant"
-#include "@SceneLoader"
+#include "foundation/services/common_constant.h"
+#include "foundation/services/scene_loader.h"
 #include "shell/application/service_addresses.h"
 #include "shell/native/kw_native_popup_controller.h"
 

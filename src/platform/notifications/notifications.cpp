@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "platform/device/android.h"
 #include "platform/device/resident.h"
 #include "platform/device/system_store.h"
 #include "platform/system_ui/fleeting.h"
@@ -53,7 +54,8 @@ class NotificationCenter final : public Component {
 
   static bool IsDue(const Json& record) {
     const Json& fireTime = record["fireTime"];
-    return fireTime.IsInteger() && fireTime.Int64() <= std::chrono::system_clock::to_time_t(Time::Calendar());
+    const auto localNow = std::chrono::system_clock::to_time_t(Time::Calendar()) + Android::UtcOffsetSeconds();
+    return fireTime.IsInteger() && fireTime.Int64() <= localNow;
   }
 
   bool Store() const { return SystemStore::Write("notifications", Json::Array(_waiting)); }
@@ -78,7 +80,7 @@ void Notifications::Send(const Notification& notification, const std::string& ch
                                 {"text", notification.text},
                                 {"smallIcon", notification.smallIcon},
                                 {"largeIcon", notification.largeIcon},
-                                {"fireTime", std::chrono::system_clock::to_time_t(notification.fireTime)},
+                                {"fireTime", notification.fireTime.time_since_epoch().count()},
                                 {"color", Json::Array({color.r, color.g, color.b})}}));
 }
 

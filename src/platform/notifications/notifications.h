@@ -27,7 +27,8 @@ struct Notification {
   // Keys of sprites.
   std::string smallIcon;
   std::string largeIcon;
-  std::chrono::system_clock::time_point fireTime;
+  // On the clock of wherever the device is by then.
+  std::chrono::local_seconds fireTime;
   engine::Color color;
 };
 

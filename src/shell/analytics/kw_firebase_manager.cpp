@@ -1,7 +1,7 @@
 #include "shell/analytics/kw_firebase_manager.h"
 
 #include "engine/core/log.h"
-#include "@KWSettingAppInfomation"
+#include "foundation/settings/kw_setting_app_infomation.h"
 #include "platform/app_services/analytics.h"
 #include "platform/app_services/app_services.h"
 #include "shell/analytics/kw_firebase_dynamic_link_reciver.h"

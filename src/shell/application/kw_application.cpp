@@ -5,9 +5,9 @@
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
-#include "@KWSettingAppInfomation"
+#include "foundation/settings/kw_setting_app_infomation.h"
 #include "shell/application/kw_android_application.h"
-#include "shell/application/local_time.h"
+#include "foundation/utils/date_time_utils.h"
 #include "shell/event_log/kw_log_sender.h"
 
 namespace Kestrowind::Util {
@@ -34,7 +34,7 @@ void KWApplication::AppFirstOpen() try {
   if (Prefs::GetInt("isFirstOpenApp") != 0) return;
   KWLogSender::Post("ubid");
   Prefs::SetInt("isFirstOpenApp", 1);
-  Prefs::SetString("isFirstOpenAppTime", LocalTimeText("%Y%m%d%H%M%S"));
+  Prefs::SetString("isFirstOpenAppTime", DateTimeUtils::ConvertDateTimeToText(DateTimeUtils::Now(), "yyyyMMddHHmmss"));
 } catch (const std::exception& failure) {
   Log::Error(failure.what());
 }

@@ -8,7 +8,7 @@
 #include "engine/routines/worker.h"
 #include "engine/storage/files.h"
 #include "engine/web/web.h"
-#include "@LanguageCode"
+#include "foundation/language/kw_language_manager.h"
 #include "shell/application/kw_application.h"
 #include "shell/patcher/kw_patcher_local_file_manager.h"
 #include "shell/patcher/kw_patcher_module.h"
@@ -66,7 +66,7 @@ void KWContentsDownloader::ReadFolder() {
 }
 
 std::vector<KWDLCInfo> KWContentsDownloader::EntriesOf(SystemLanguage language, std::optional<int> id) const {
-  const std::string downloadLang = ToUpper(@CODE);
+  const std::string downloadLang = ToUpper(LanguageCode::GetCode(language));
   std::vector<Entry> entries = lstContents;
   std::erase_if(entries,
                 [&](const Entry& entry) { return entry.contentsLanguage != downloadLang || (id && entry.nID != id); });

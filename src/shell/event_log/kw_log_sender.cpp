@@ -3,10 +3,10 @@
 #include "engine/core/strings.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
-#include "@KWSettingAppInfomation"
+#include "foundation/settings/kw_setting_app_infomation.h"
 #include "platform/device/android.h"
 #include "shell/application/kw_application.h"
-#include "shell/application/local_time.h"
+#include "foundation/utils/date_time_utils.h"
 #include "shell/event_log/failed_event_file.h"
 #include "shell/event_log/time_checker.h"
 #include "shell/native/kw_native_manager.h"
@@ -69,7 +69,7 @@ WebRequest LogRequest(Json report, Json log) {
 }  // namespace
 
 KWEventLog::KWEventLog(std::string name, Json data)
-    : name(std::move(name)), time(LocalTimeText("%Y-%m-%d %H:%M:%S")), data(std::move(data)) {}
+    : name(std::move(name)), time(DateTimeUtils::ConvertDateTimeToText(DateTimeUtils::Now(), "yyyy-MM-dd HH:mm:ss")), data(std::move(data)) {}
 
 void KWLogSender::Post(std::string name, Json data) {
   KWApplication::Instance()->StartRoutine(SendEventLog(std::move(name), std::move(data)));
@@ -85,7 +85,7 @@ Routine KWLogSender::SendEventLog(KWEventLog record) { return SendEventLog(std::
 
 Routine KWLogSender::SendEventLog(std::vector<KWEventLog> records) {
   if (header.IsNull()) SetUserData();
-  if (KWSettingAppInfomation::Instance()->MuteEventLog) co_return;
+  if (KWSettingAppInfomation::Instance().MuteEventLog) co_return;
   Shipment shipment(std::move(records));
   const WebRequest request = LogRequest(header, shipment.ToJson());
   const WebResponse response = co_await Web::Send(request);

@@ -3,7 +3,7 @@
 #include "engine/assets/translations.h"
 #include "engine/core/log.h"
 #include "engine/objects/template.h"
-#include "@KWResourceLoader"
+#include "foundation/language/kw_resource_loader.h"
 #include "platform/system_ui/dialogs.h"
 #include "shell/analytics/kw_firebase_manager.h"
 #include "shell/native/kw_native_manager.h"

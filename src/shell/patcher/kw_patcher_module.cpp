@@ -4,7 +4,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
-#include "@KWSettingAppInfomation"
+#include "foundation/settings/kw_setting_app_infomation.h"
 #include "shell/event_log/kw_log_sender.h"
 #include "shell/native/kw_native_popup_controller.h"
 #include "shell/patcher/kw_patcher_data_parsor.h"

@@ -7,7 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
-#include "@KWSettingAppInfomation"
+#include "foundation/settings/kw_setting_app_infomation.h"
 #include "platform/app_services/app_services.h"
 #include "platform/device/android.h"
 #include "shell/native/kw_native_manager.h"

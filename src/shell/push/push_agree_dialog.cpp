@@ -6,7 +6,7 @@
 #include "engine/runtime/application.h"
 #include "engine/storage/prefs.h"
 #include "shell/analytics/kw_firebase_manager.h"
-#include "shell/application/local_time.h"
+#include "foundation/utils/date_time_utils.h"
 #include "shell/native/kw_native_manager.h"
 #include "shell/native/kw_native_popup_controller.h"
 
@@ -48,7 +48,7 @@ void PushAgreeDialog::ShowPushAgreeDialog(Action completed) {
 void PushAgreeDialog::ClickAgreeDialogBtn(bool agreed) {
   const std::string appName = Translations::Get("App_Name", ToText(Application::Language()));
   KWNativePopupController::ShowToast(
-      Str(LocalTimeText("%Y.%m.%d"), " ", appName, "\n",
+      Str(DateTimeUtils::ConvertDateTimeToText(DateTimeUtils::Now(), "yyyy.MM.dd"), " ", appName, "\n",
           agreed ? "의 광고성 정보 알림 수신을 동의하셨습니다." : "의 광고성 정보 알림 수신을 거부하셨습니다.",
           "\n(알림 수신은 설정 > 알림에서 변경 가능합니다.)"),
       true);

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/routines/wait.h"
 #include "platform/notifications/notifications.h"
-#include "shell/application/local_time.h"
+#include "foundation/utils/date_time_utils.h"
 
 namespace Kestrowind::Util {
 
@@ -40,7 +40,7 @@ Routine KWEditorPushNotification::CorCheckPushNotificationPermission() {
 void KWEditorPushNotification::InitPushNotificationModule(bool) { Log::Debug("[Push] init"); }
 
 void KWEditorPushNotification::AddPushNotification(int id, FireTime fireTime, const std::string& message) {
-  Log::Debug("[Push]", id, " date :", LocalTimeText("%F %T", fireTime), " / ", message);
+  Log::Debug("[Push]", id, " date :", DateTimeUtils::ConvertDateTimeToText(fireTime, "yyyy-MM-dd HH:mm:ss"), " / ", message);
 }
 
 }  // namespace Kestrowind::Util

@@ -9,7 +9,7 @@ namespace Kestrowind::Util {
 
 class IPushNotification {
  public:
-  using FireTime = std::chrono::system_clock::time_point;
+  using FireTime = std::chrono::local_seconds;
 
   virtual ~IPushNotification() = default;
   virtual engine::Routine CorCheckPushNotificationPermission() = 0;
