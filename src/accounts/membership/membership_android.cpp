@@ -48,7 +48,8 @@ void MembershipAndroid::ShowLogoutConfirmPopupIfNeed(Callback<StatusResultData> 
 }
 
 void MembershipAndroid::SetupSDK(const TheTolvenzaCompany::Membership::MemebershipSDKConfig& config) {
-  AccountLibrary::setupSDK(config.SetupString, config.Store, TIME_OUT, config.IsTestMode, config.AppCMSID, config.ForceLandscapeMode);
+  AccountLibrary::setupSDK(config.SetupString, config.Store, TIME_OUT, config.IsTestMode, config.AppCMSID,
+                           config.ForceLandscapeMode);
 }
 
 }  // namespace Kestrowind::Tvz::Platforms

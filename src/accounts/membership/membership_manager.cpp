@@ -43,14 +43,24 @@ void MembershipManager::Login(Callback<TVZCallbackResult> callback) { Implementa
 
 void MembershipManager::Signup(Callback<TVZCallbackResult> callback) { Implementation().Signup(std::move(callback)); }
 
-void MembershipManager::ShowProfilePage(Callback<TVZCallbackResult> callback) { Implementation().ShowProfilePage(std::move(callback)); }
+void MembershipManager::ShowProfilePage(Callback<TVZCallbackResult> callback) {
+  Implementation().ShowProfilePage(std::move(callback));
+}
 
-void MembershipManager::FetchUserInfo(Callback<TVZCallbackResult> callback) { Implementation().FetchUserInfo(std::move(callback)); }
+void MembershipManager::FetchUserInfo(Callback<TVZCallbackResult> callback) {
+  Implementation().FetchUserInfo(std::move(callback));
+}
 
-void MembershipManager::PerformActionWithFreshTokens(Callback<TVZCallbackResult> callback) { Implementation().PerformActionWithFreshTokens(std::move(callback)); }
+void MembershipManager::PerformActionWithFreshTokens(Callback<TVZCallbackResult> callback) {
+  Implementation().PerformActionWithFreshTokens(std::move(callback));
+}
 
-void MembershipManager::ShowKidsLock(Callback<BooleanResultData> callback) { Implementation().ShowKidsLock(std::move(callback)); }
+void MembershipManager::ShowKidsLock(Callback<BooleanResultData> callback) {
+  Implementation().ShowKidsLock(std::move(callback));
+}
 
-void MembershipManager::ShowLogoutConfirmPopupIfNeed(Callback<StatusResultData> callback) { Implementation().ShowLogoutConfirmPopupIfNeed(std::move(callback)); }
+void MembershipManager::ShowLogoutConfirmPopupIfNeed(Callback<StatusResultData> callback) {
+  Implementation().ShowLogoutConfirmPopupIfNeed(std::move(callback));
+}
 
 }  // namespace Kestrowind::Tvz

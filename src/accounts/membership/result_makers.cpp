@@ -39,8 +39,9 @@ std::optional<Json> ReadAnswerObject(const std::string& text) {
 }
 
 std::optional<Data::BooleanResultData> BooleanResultMaker(const std::string& message) {
-  return ProcessOwnedItemData<Data::BooleanResultData>(
-      message, [](const Json& value, Data::BooleanResultData& data) { data.result = value[JSON_RESULT].BoolOr(false); });
+  return ProcessOwnedItemData<Data::BooleanResultData>(message, [](const Json& value, Data::BooleanResultData& data) {
+    data.result = value[JSON_RESULT].BoolOr(false);
+  });
 }
 
 std::optional<Data::StatusResultData> StatusResultMaker(const std::string& message) {

@@ -4,10 +4,11 @@
 #include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/web/web.h"
-#include "foundation/services/common_constant.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
 #include "foundation/utils/utils.h"
+#include "lessons/progress/activity_progress_manager.h"
 #include "shell/application/service_addresses.h"
 
 using engine::Json;
@@ -49,7 +50,8 @@ void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, en
     if (!isInit) return MoveToResult();
     _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SyncProgress(accessToken, action);
   };
-  engine::RestClient::Get(ProfileRequest(accessToken)).Then(takeFirst, std::bind_front(&ProfileManager::HandleFailure, this));
+  engine::RestClient::Get(ProfileRequest(accessToken))
+      .Then(takeFirst, std::bind_front(&ProfileManager::HandleFailure, this));
 }
 
 void ProfileManager::CreateProfile(const std::string& name, int age, int imageIndex) {

@@ -17,6 +17,7 @@ using PointerHook = void (PointerHandler::*)(const PointerEvent&);
 
 // Small hands wobble: a press becomes a drag only after this share of the screen's height.
 constexpr float kDragThreshold = 0.02f;
+std::optional<float> dragThresholdPixels;
 
 Ref<Object> NearestHandling(Ref<Object> object, const auto& accepts) {
   for (; object; object = object->Parent()) {
@@ -55,7 +56,8 @@ struct Finger {
   }
 
   void Drag() {
-    if (!dragged && pressed && Distance(event.position, event.pressPosition) > kDragThreshold * Screen::Size().y) {
+    const float threshold = dragThresholdPixels.value_or(kDragThreshold * Screen::Size().y);
+    if (!dragged && pressed && Distance(event.position, event.pressPosition) > threshold) {
       dragged = NearestHandling(pressed, [this](const PointerHandler& handler) { return handler.WantsDrag(event); });
       if (dragged && dragged != pressed) Send(std::exchange(pressed, {}), &PointerHandler::OnPointerUp);
       Send(dragged, &PointerHandler::OnBeginDrag);
@@ -99,6 +101,8 @@ Ref<Object> Pointer::Raycast(Vec2 screenPoint) {
   }
   return top;
 }
+
+void Pointer::SetDragThreshold(std::optional<float> pixels) { dragThresholdPixels = pixels; }
 
 bool Pointer::IsOverWidget(int fingerId) {
   const auto touch = std::ranges::find(Input::Touches(), fingerId, &Touch::fingerId);

@@ -62,6 +62,8 @@ class Pointer final {
   // The object of the topmost graphic that takes the pointer at a screen point.
   static Ref<Object> Raycast(Vec2 screenPoint);
   static bool IsOverWidget(int fingerId);
+  // How far a press moves before it is a drag; without a value, the usual distance.
+  static void SetDragThreshold(std::optional<float> pixels);
 
  private:
   friend class Engine;

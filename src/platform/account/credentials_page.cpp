@@ -19,9 +19,10 @@ void CredentialsPage::Awake() {
   const char* other = _signUp ? "system_sign_in" : "system_sign_up";
   AddFields();
   _problem = _page->AddProblemLine();
-  _page->AddButtons({{"cancel", Translations::Get("system_cancel"), [this] { _done({.error = "cancelled"}); }},
-                     {"switch", Translations::Get(other), [this] { Open(_signUp ? Mode::SignIn : Mode::SignUp, _done); }},
-                     {"submit", Translations::Get(own), [this] { Submit(); }, false}});
+  _page->AddButtons(
+      {{"cancel", Translations::Get("system_cancel"), [this] { _done({.error = "cancelled"}); }},
+       {"switch", Translations::Get(other), [this] { Open(_signUp ? Mode::SignIn : Mode::SignUp, _done); }},
+       {"submit", Translations::Get(own), [this] { Submit(); }, false}});
   _email->Focus();
 }
 

@@ -48,8 +48,9 @@ void ParentalGate::AddKeys() {
   const Node keys = _page->AddRow("keys", 320);
   for (int place = 0; place < 10; ++place) {
     const char digit = static_cast<char>('0' + (place + 1) % 10);
-    look::Button(keys.Child(Str("key_", digit)), Str(digit), 212, false, [this, digit] { Type(digit); })
-        .At(static_cast<float>(place % 5 - 2) * 237, place < 5 ? 86.f : -86.f);
+    look::Button(keys.Child(Str("key_", digit)), Str(digit), 212, false, [this, digit] {
+      Type(digit);
+    }).At(static_cast<float>(place % 5 - 2) * 237, place < 5 ? 86.f : -86.f);
   }
 }
 

@@ -30,7 +30,7 @@ std::string Android::OsRelease() {
   return system.release;
 }
 
-std::string Android::PackageName() { return "com.tolvenza.gubblefinenglish"; }
+std::string Android::PackageName() { return "example.tolvenza.gubblefin"; }
 
 std::string Android::DeviceId() {
   std::string id = SystemStore::Read("device_id").TextOr();

@@ -17,7 +17,8 @@ namespace {
 
 Ref<Object> ShowBanner(const Json& record) {
   return look::OpenLayer("Notification", 1, [&](Node root) {
-    const Node card = look::Box(root.With<Fleeting>(5.f).Child("card"), 1300, 230, kWhite).Anchor(anchor::kTop).At(0, -145);
+    const Node card =
+        look::Box(root.With<Fleeting>(5.f).Child("card"), 1300, 230, kWhite).Anchor(anchor::kTop).At(0, -145);
     const Color color = {record["color"][0].FloatOr(0), record["color"][1].FloatOr(0), record["color"][2].FloatOr(0)};
     card.Child("icon").At(-530, 0).Sprite(Assets::Find<Sprite>(record["largeIcon"].TextOr())).Fit(170, 170);
     card.Child("mark").At(590, 60).Sprite(Assets::Find<Sprite>(record["smallIcon"].TextOr())).Fit(56, 56).Tint(color);

@@ -32,8 +32,9 @@ void StoreAnswer(const std::string& group, bool granted) {
 void AddSwitch(SystemPage& page, const std::string& permission) {
   const std::string group = GroupOf(permission);
   const Node row = page.AddRow(group, 148);
-  row.Child("label").Stretch({10, 0, 240, 0}).Term("system_" + group,
-                                                   {.size = 56, .color = look::kText, .align = TextAlign::Left});
+  row.Child("label")
+      .Stretch({10, 0, 240, 0})
+      .Term("system_" + group, {.size = 56, .color = look::kText, .align = TextAlign::Left});
   const Node on = row.Child("on").Anchor(anchor::kRight).At(-100, 0).Image("system/switch_on");
   const Node off = row.Child("off").Anchor(anchor::kRight).At(-100, 0).Image("system/switch_off");
   const auto toggle = row.Add<Toggle>();

@@ -32,7 +32,8 @@ void Dialogs::Toast(const std::string& text, bool isLong) {
   Destroy(shown);
   shown = look::OpenLayer("Toast", 2, [&](Node root) {
     const Node box = root.With<Fleeting>(isLong ? 3.5f : 2.f).Child("box");
-    const Node message = look::Paragraph(box.Child("message"), text, 1320, {.size = 48, .color = kWhite, .bold = false});
+    const Node message =
+        look::Paragraph(box.Child("message"), text, 1320, {.size = 48, .color = kWhite, .bold = false});
     const Vec2 size = message.Get<Text>()->PreferredSize() + Vec2{110, 56};
     look::Box(box, size.x, size.y, look::kText.WithAlpha(0.92f)).Anchor(anchor::kBottom).At(0, 70 + size.y / 2);
   });

@@ -34,8 +34,9 @@ Ref<Text> SystemPage::AddProblemLine() {
 Ref<InputField> SystemPage::AddField(const std::string& name, const std::string& hint, bool password) {
   const Node box = look::Box(Card().Child(name), kWidth, 148, look::kWell);
   const auto line = [&](const std::string& part, const std::string& text, Color color) {
-    return box.Child(part).Stretch({44, 10, 44, 10}).Text(
-        text, {.size = 54, .color = color, .align = TextAlign::Left, .bold = false});
+    return box.Child(part)
+        .Stretch({44, 10, 44, 10})
+        .Text(text, {.size = 54, .color = color, .align = TextAlign::Left, .bold = false});
   };
   const Node label = line("text", "", look::kText);
   const Node placeholder = line("hint", hint, look::kQuietText);

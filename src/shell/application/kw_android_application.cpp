@@ -1,10 +1,13 @@
 #include "shell/application/kw_android_application.h"
 
+#include "engine/runtime/application.h"
 #include "platform/device/android.h"
 
 namespace Kestrowind::Util {
 
-std::string KWAndroidApplication::GetDataPath() const { return engine::Application::PersistentDataPath() + "/DLC/gals/"; }
+std::string KWAndroidApplication::GetDataPath() const {
+  return engine::Application::PersistentDataPath() + "/DLC/gals/";
+}
 
 bool KWAndroidApplication::CheckAvailableStorageSpace(uint64_t checkSize) const {
   // More than twice the size, written so that a huge size cannot overflow.

@@ -6,8 +6,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
 #include "foundation/settings/kw_setting_app_infomation.h"
-#include "shell/application/kw_android_application.h"
 #include "foundation/utils/date_time_utils.h"
+#include "shell/application/kw_android_application.h"
 #include "shell/event_log/kw_log_sender.h"
 
 namespace Kestrowind::Util {

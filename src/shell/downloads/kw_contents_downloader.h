@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/routines/task.h"
+#include "engine/runtime/application.h"
 #include "foundation/services/service_singleton.h"
 #include "shell/patcher/kw_patch_data_container.h"
 

@@ -39,7 +39,8 @@ void FailedEventFile::RemoveLast(size_t count) const {
 void FailedEventFile::Write(const std::vector<KWEventLog>& records) const {
   if (records.empty()) return Files::Remove(_path);
   Json list;
-  for (const auto& [name, time, data] : records) list.Add(Json::Object({{"name", name}, {"time", time}, {"data", data}}));
+  for (const auto& [name, time, data] : records)
+    list.Add(Json::Object({{"name", name}, {"time", time}, {"data", data}}));
   Files::Write(_path, Json::Object({{"failed_event", list}}).Dump(2));
 }
 

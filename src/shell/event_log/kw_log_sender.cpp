@@ -1,12 +1,13 @@
 #include "shell/event_log/kw_log_sender.h"
 
 #include "engine/core/strings.h"
+#include "engine/runtime/application.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
 #include "foundation/settings/kw_setting_app_infomation.h"
+#include "foundation/utils/date_time_utils.h"
 #include "platform/device/android.h"
 #include "shell/application/kw_application.h"
-#include "foundation/utils/date_time_utils.h"
 #include "shell/event_log/failed_event_file.h"
 #include "shell/event_log/time_checker.h"
 #include "shell/native/kw_native_manager.h"
@@ -69,7 +70,9 @@ WebRequest LogRequest(Json report, Json log) {
 }  // namespace
 
 KWEventLog::KWEventLog(std::string name, Json data)
-    : name(std::move(name)), time(DateTimeUtils::ConvertDateTimeToText(DateTimeUtils::Now(), "yyyy-MM-dd HH:mm:ss")), data(std::move(data)) {}
+    : name(std::move(name)),
+      time(DateTimeUtils::ConvertDateTimeToText(DateTimeUtils::Now(), "yyyy-MM-dd HH:mm:ss")),
+      data(std::move(data)) {}
 
 void KWLogSender::Post(std::string name, Json data) {
   KWApplication::Instance()->StartRoutine(SendEventLog(std::move(name), std::move(data)));

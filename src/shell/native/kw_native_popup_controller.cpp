@@ -15,7 +15,9 @@ using engine::Action;
 using engine::Log;
 using engine::Translations;
 
-void KWNativePopupController::ShowToast(const std::string& text, bool isLong) { platform::Dialogs::Toast(text, isLong); }
+void KWNativePopupController::ShowToast(const std::string& text, bool isLong) {
+  platform::Dialogs::Toast(text, isLong);
+}
 
 void KWNativePopupController::ShowPopupNormal(const std::string& titleKey, const std::string& messageKey,
                                               Action okAction, Action cancelAction) {

@@ -1,5 +1,6 @@
 #include "shell/patcher/kw_patcher_data_parsor.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/assets/translations.h"
@@ -135,7 +136,8 @@ void KWPatcherDataParsor::ActionForceUpdate() {
   using EngineEditor::KWSettingAppInfomation;
   LogUpdateAnswer("ok");
   const bool amazon = KWSettingAppInfomation::GetCurrentAndroidPlatform() == AndroidPlatform::Amazon;
-  Application::OpenUrl(Str(amazon ? "amzn://apps/android?p=" : "market://details?id=", KWSettingAppInfomation::GetstoreId()));
+  Application::OpenUrl(
+      Str(amazon ? "amzn://apps/android?p=" : "market://details?id=", KWSettingAppInfomation::GetstoreId()));
   Application::Quit();
 }
 

@@ -23,7 +23,9 @@ constexpr auto TopicCountKey = "kw_topic_count";
 
 std::string TopicKey(int position) { return "kw_topic_" + Padded(position, 2); }
 
-bool IsAmong(const std::string& code, std::string_view codes) { return std::ranges::count(Split(codes, ' '), code) > 0; }
+bool IsAmong(const std::string& code, std::string_view codes) {
+  return std::ranges::count(Split(codes, ' '), code) > 0;
+}
 
 // In the order of `topics`, each once.
 Topics Except(const Topics& topics, const Topics& leftOut) {
@@ -114,7 +116,8 @@ Task<> KWFCMTopicsRegister::RegisterTokenToServer(std::string url, Json record) 
 }
 
 void KWFCMTopicsRegister::RegisterSubscriptTopics() {
-  InitSubscriptTopics().Then([] {}, [](const std::string& message) { Log::Error("Failed subscript topic : ", message); });
+  InitSubscriptTopics().Then([] {},
+                             [](const std::string& message) { Log::Error("Failed subscript topic : ", message); });
 }
 
 Task<> KWFCMTopicsRegister::InitSubscriptTopics() {

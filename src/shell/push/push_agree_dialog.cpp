@@ -5,8 +5,8 @@
 #include "engine/objects/object.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/prefs.h"
-#include "shell/analytics/kw_firebase_manager.h"
 #include "foundation/utils/date_time_utils.h"
+#include "shell/analytics/kw_firebase_manager.h"
 #include "shell/native/kw_native_manager.h"
 #include "shell/native/kw_native_popup_controller.h"
 
@@ -40,8 +40,8 @@ void PushAgreeDialog::ShowPushAgreeDialog(Action completed) {
     };
   };
   KWNativePopupController::ShowPopupCustom("마케팅 정보 수신 동의",
-                                           "서비스와 관련된 할인 이벤트 안내,\n고객 혜택 정보를 받으시겠습니까?", "동의함",
-                                           "동의안함", answer(true), answer(false));
+                                           "서비스와 관련된 할인 이벤트 안내,\n고객 혜택 정보를 받으시겠습니까?",
+                                           "동의함", "동의안함", answer(true), answer(false));
   KWFirebaseManager::SendEventLog(FirebaseEvent::Key::PopupViewMarketingAgreement);
 }
 

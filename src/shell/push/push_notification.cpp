@@ -3,8 +3,8 @@
 #include "engine/assets/translations.h"
 #include "engine/core/log.h"
 #include "engine/routines/wait.h"
-#include "platform/notifications/notifications.h"
 #include "foundation/utils/date_time_utils.h"
+#include "platform/notifications/notifications.h"
 
 namespace Kestrowind::Util {
 
@@ -40,7 +40,8 @@ Routine KWEditorPushNotification::CorCheckPushNotificationPermission() {
 void KWEditorPushNotification::InitPushNotificationModule(bool) { Log::Debug("[Push] init"); }
 
 void KWEditorPushNotification::AddPushNotification(int id, FireTime fireTime, const std::string& message) {
-  Log::Debug("[Push]", id, " date :", DateTimeUtils::ConvertDateTimeToText(fireTime, "yyyy-MM-dd HH:mm:ss"), " / ", message);
+  Log::Debug("[Push]", id, " date :", DateTimeUtils::ConvertDateTimeToText(fireTime, "yyyy-MM-dd HH:mm:ss"), " / ",
+             message);
 }
 
 }  // namespace Kestrowind::Util

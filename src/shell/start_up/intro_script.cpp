@@ -19,8 +19,8 @@ void IntroScript::Start() {
   const bool isLandscape = Screen::Width() > Screen::Height();
   const std::string path = Str("Intro/Videos/", isLandscape ? "Landscape/1560x720" : "Portrait/720x1560");
   const SystemLanguage language = Application::Language();
-  const auto introClip =
-      KWResourceLoader::Load<VideoClip>(path, language == SystemLanguage::Japanese ? SystemLanguage::English : language);
+  const auto introClip = KWResourceLoader::Load<VideoClip>(
+      path, language == SystemLanguage::Japanese ? SystemLanguage::English : language);
   if (!introClip) {
     Log::Error("인트로 파일 경로가 존재하지 않습니다. : ", path);
     return GoNextSceneImmediately();

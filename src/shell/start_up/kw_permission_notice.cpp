@@ -37,8 +37,8 @@ void KWPermissionNotice::MarkShownAndGoOn() {
 void KWPermissionNotice::Awake() {
   if (Prefs::GetInt(ShownKey) != 0) return OnClickConfirm();
   const auto& app = EngineEditor::KWSettingAppInfomation::Instance();
-  const unsigned nRequire =
-      MaskOf({app.RequireInternet, app.RequireNetworkState, app.RequireCamera, app.RequireRecord, app.RequireWriteExternal});
+  const unsigned nRequire = MaskOf(
+      {app.RequireInternet, app.RequireNetworkState, app.RequireCamera, app.RequireRecord, app.RequireWriteExternal});
   const unsigned nOptional = MaskOf({app.OptionalInternet, app.OptionalNetworkState, app.OptionalCamera,
                                      app.OptionalRecord, app.OptionalWriteExternal});
   if (nRequire == 0 && nOptional == 0) return Close();

@@ -16,16 +16,17 @@ Json TextFields(const Json& from, std::initializer_list<const char*> keys) {
 
 // The reply as a GFNWPLAYLIST. Its cookie holds the headers' names, never the signed values.
 Json PlayListRecord(const Json& reply) {
-  return Json::Object({{"id", reply["id"].IntOr(0)},
-                       {"prev", reply["prev"].TextOr()},
-                       {"next", reply["next"].TextOr()},
-                       {"info", TextFields(reply["info"], {"code", "title", "identifyKeyword", "duration", "key", "thumbnailImage",
-                                                           "childVideoInfos", "currentLocale", "usableLocales"})},
-                       {"signedUrl", reply["signedUrl"].TextOr()},
-                       {"cookie", Json::Object({{"CloudFront_Policy", "CloudFront-Policy"},
-                                                {"CloudFront_Key_Pair_ID", "CloudFront-Key-Pair-ID"},
-                                                {"CloudFront_Signature", "CloudFront-Signature"}})},
-                       {"rawMenu", reply["rawMenu"].TextOr()}});
+  return Json::Object(
+      {{"id", reply["id"].IntOr(0)},
+       {"prev", reply["prev"].TextOr()},
+       {"next", reply["next"].TextOr()},
+       {"info", TextFields(reply["info"], {"code", "title", "identifyKeyword", "duration", "key", "thumbnailImage",
+                                           "childVideoInfos", "currentLocale", "usableLocales"})},
+       {"signedUrl", reply["signedUrl"].TextOr()},
+       {"cookie", Json::Object({{"CloudFront_Policy", "CloudFront-Policy"},
+                                {"CloudFront_Key_Pair_ID", "CloudFront-Key-Pair-ID"},
+                                {"CloudFront_Signature", "CloudFront-Signature"}})},
+       {"rawMenu", reply["rawMenu"].TextOr()}});
 }
 
 }  // namespace
