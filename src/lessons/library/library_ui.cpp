@@ -77,6 +77,7 @@ void LibraryUI::SetupCategoryView() {
   for (auto* category : library->CategoryList()) {
     const auto cell = engine::Instantiate(category->Icon(), CategoryContentView())->Get<CategoryCellViewScript>();
     cell->CategoryId = category->id();
+    cell->Owner().GetInChildren<engine::Text>()->SetTerm(category->name());
     if (!library->GetCategory()) library->SetCategory(category);
     if (category == library->GetCategory()) StartRoutine(SetCategoryCellToSelected(cell));
   }
