@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the library's scene and its category icons.
+void RegisterLibraryScene();
