@@ -5,9 +5,9 @@
 #include "engine/objects/scenes.h"
 #include "foundation/services/common_constant.h"
 #include "lessons/activity/activity_scene.h"
-#include "lessons/map/lesson_balloon_data.h"
 #include "lessons/ending/ending_templates.h"
 #include "lessons/library/library_scene.h"
+#include "lessons/map/lesson_balloon_data.h"
 #include "lessons/map/main_scene.h"
 #include "lessons/popups/popup_templates.h"
 

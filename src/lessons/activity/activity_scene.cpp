@@ -17,7 +17,8 @@ engine::Node BuildCoreUI(engine::Node scene) {
   kit::RoundButton(bar.Child("backBtn").Anchor(engine::anchor::kTopLeft).At(145, -145), "orange", "back");
   const auto previous = bar.Child("prevBtn").Anchor(engine::anchor::kBottomLeft).At(125, 125).Scale(0.85f);
   kit::RoundButton(previous, "blue", "skip")["icon"].Scale(-1, 1);
-  kit::RoundButton(bar.Child("nextBtn").Anchor(engine::anchor::kBottomRight).At(-125, 125).Scale(0.85f), "blue", "skip");
+  kit::RoundButton(bar.Child("nextBtn").Anchor(engine::anchor::kBottomRight).At(-125, 125).Scale(0.85f), "blue",
+                   "skip");
   return controls;
 }
 

@@ -47,7 +47,8 @@ void AddCheerer(engine::Node stage, kit::Cast who, engine::Vec2 feet, float scal
 
 void BuildCoinReward(engine::Node root) {
   const auto motion = root.Add<EndingMotion>();
-  const auto counter = root.Child("counter").Anchor(engine::anchor::kTopRight).At(-250, -145).Size(380, 136).Image("map/banner_face");
+  const auto counter =
+      root.Child("counter").Anchor(engine::anchor::kTopRight).At(-250, -145).Size(380, 136).Image("map/banner_face");
   motion->targetRect = counter.Child("coin").At(-116, 0).Sprite("ui/icons/coin");
   motion->coinText = counter.Child("count").At(54, 2).Size(210, 120).Text("0", {.size = 96}).Get<engine::Text>();
 
@@ -61,7 +62,10 @@ void BuildCoinReward(engine::Node root) {
   motion->yCurve = {0.2f, 0.1f, 0};
 
   constexpr float kFlightStart = 1.3f;
-  root.Animate(engine::Clip(3).Call(kFlightStart, &EndingMotion::StarMotion).On("counter").With(kit::Squash(), kFlightStart + 0.5f));
+  root.Animate(engine::Clip(3)
+                   .Call(kFlightStart, &EndingMotion::StarMotion)
+                   .On("counter")
+                   .With(kit::Squash(), kFlightStart + 0.5f));
 }
 
 void BuildEnding(engine::Node root, const EndingLook& look) {
@@ -73,7 +77,10 @@ void BuildEnding(engine::Node root, const EndingLook& look) {
   AddCheerer(stage, look.leftFriend, {-660, -540}, 0.9f, 0.2f);
   AddCheerer(stage, look.rightFriend, {660, -540}, 0.9f, 0.45f);
   AddCheerer(stage, Gubblefin, {0, -560}, 1.7f, 0);
-  stage.Child("praise").At(0, 480).Sprite(engine::Str("ending/praise/", look.praise)).Fit(1000, 280)
+  stage.Child("praise")
+      .At(0, 480)
+      .Sprite(engine::Str("ending/praise/", look.praise))
+      .Fit(1000, 280)
       .Animator({{"in", kit::PopIn(0.5f), "idle"}, {"idle", kit::Pulse(1.4f, 1.05f)}});
   kit::ConfettiRain(stage.Child("confetti"));
   kit::RoundButton(stage.Child("Replay").Anchor(engine::anchor::kTopLeft).At(145, -385), "green", "replay");
@@ -83,5 +90,6 @@ void BuildEnding(engine::Node root, const EndingLook& look) {
 }  // namespace
 
 void RegisterEndings() {
-  for (const auto& look : kEndings) engine::Assets::RegisterTemplate(look.key, [look](engine::Node root) { BuildEnding(root, look); });
+  for (const auto& look : kEndings)
+    engine::Assets::RegisterTemplate(look.key, [look](engine::Node root) { BuildEnding(root, look); });
 }

@@ -57,7 +57,11 @@ void BuildTopicHeader(engine::Node root) {
 void BuildTopicRow(engine::Node root) {
   const float height = LibraryUI::kTopicHeight - kHeaderHeight;
   const auto viewport = PageLine(root, height).BlocksPointer().Child("Viewport").Stretch();
-  const auto row = viewport.Child("Row").Anchor(engine::anchor::kLeft).Pivot(engine::anchor::kLeft).Size(0, height).With<engine::SizeFitter>(true, false);
+  const auto row = viewport.Child("Row")
+                       .Anchor(engine::anchor::kLeft)
+                       .Pivot(engine::anchor::kLeft)
+                       .Size(0, height)
+                       .With<engine::SizeFitter>(true, false);
   row.Add<engine::LinearLayout>(Axis::Horizontal, 36.f)->alignment = engine::anchor::kLeft;
   root.Add<engine::ScrollView>()->content = row;
 }
@@ -66,7 +70,8 @@ engine::Node Cell(engine::Node root) { return root.Size(kThumbnailSize.x, kThumb
 
 void BuildThumbnail(engine::Node root) {
   Cell(root).Image("library/more").Animator({{"idle", engine::Clip()}, {"click", kit::Squash()}});
-  root.Add<engine::Button>()->onClick.Wire(root.Add<LibraryThumbnailScript>(), &LibraryThumbnailScript::OnThumbnailClick);
+  root.Add<engine::Button>()->onClick.Wire(root.Add<LibraryThumbnailScript>(),
+                                           &LibraryThumbnailScript::OnThumbnailClick);
   root.Child("PlayBtn").At(175, -95).Scale(0.62f).Image("ui/round_red").Child("icon").At(4, 4).Sprite("ui/icons/play");
   const auto veil = Cell(root.Child("ComingSoon")).Image("ui/rounded").Tint(kit::kInk.WithAlpha(0.6f));
   veil.Child("label").Size(460, 120).Term("library_coming_soon", {.color = engine::kWhite});
@@ -94,7 +99,9 @@ void BuildCategoryIcon(engine::Node root, const std::string& name) {
 }
 
 engine::Node BuildCategoryStrip(engine::Node screen) {
-  const auto strip = PageLine(screen.Child("CategoryView"), kStripHeight).Pivot(engine::anchor::kTop).At(0, LibraryUI::kBarShown.stripY);
+  const auto strip = PageLine(screen.Child("CategoryView"), kStripHeight)
+                         .Pivot(engine::anchor::kTop)
+                         .At(0, LibraryUI::kBarShown.stripY);
   strip.Fill(kit::kPaleBlue).BlocksPointer();
   PageLine(strip.Child("edge"), 10).Pivot(engine::anchor::kTop).At(0, -kStripHeight).Fill(engine::kWhite);
   const auto cells = strip.Child("Viewport").Stretch().Child("CategoryContent").At(0, 22);
@@ -103,14 +110,16 @@ engine::Node BuildCategoryStrip(engine::Node screen) {
 }
 
 void BuildNavigationBar(engine::Node screen) {
-  const auto bar = PageLine(screen.Child("bar"), kBarHeight + 20).Pivot(engine::anchor::kTop).Image("library/bar").BlocksPointer();
+  const auto bar =
+      PageLine(screen.Child("bar"), kBarHeight + 20).Pivot(engine::anchor::kTop).Image("library/bar").BlocksPointer();
   bar.Child("title").At(0, 10).Size(1000, 160).Term("library_title", {.size = 110, .color = engine::kWhite});
 }
 
 // Drawn after the strip, which slides up over the rest of the bar.
 engine::Node BuildHomeButton(engine::Node screen) {
   const auto holder = screen.Child("Navigationbar").Stretch().With<UISafeAreaSync>().With<Navigationbar>();
-  const auto button = kit::RoundButton(holder.Child("HomeBtn").Anchor(engine::anchor::kTopLeft).At(145, -kBarHeight / 2), "orange", "home");
+  const auto button = kit::RoundButton(
+      holder.Child("HomeBtn").Anchor(engine::anchor::kTopLeft).At(145, -kBarHeight / 2), "orange", "home");
   const auto home = button.Add<HomeBtn>();
   home->normalImg = engine::Sprite::Named("ui/round_orange");
   home->selectedImg = engine::Sprite::Named("ui/round_blue");
@@ -156,6 +165,7 @@ void BuildLibraryScene(engine::Node root) {
 void RegisterLibraryScene() {
   engine::Scenes::Register(CommonConstant::SceneLibrary, BuildLibraryScene);
   for (const std::string name : {"letters", "words", "games", "books", "songs"}) {
-    engine::Assets::RegisterTemplate("library/category_" + name, [name](engine::Node root) { BuildCategoryIcon(root, name); });
+    engine::Assets::RegisterTemplate("library/category_" + name,
+                                     [name](engine::Node root) { BuildCategoryIcon(root, name); });
   }
 }

@@ -43,8 +43,15 @@ constexpr int kRegionCount = 6;
 void BuildEffects(engine::Node canvas, engine::Node map) {
   const auto node = canvas.Child("EffectManager");
   const auto effects = node.Add<EffectManager>();
-  const engine::Emitter trail{.sprites = {engine::Sprite::Named("kit/sparkle")}, .colors = {engine::kWhite, engine::Color::Rgb(0xffe27a)}, .duration = 1.4f, .burst = 14, .rate = 14,
-      .life = {0.5f, 0.9f}, .size = {24, 48}, .speed = {120, 240}, .endScale = 0};
+  const engine::Emitter trail{.sprites = {engine::Sprite::Named("kit/sparkle")},
+                              .colors = {engine::kWhite, engine::Color::Rgb(0xffe27a)},
+                              .duration = 1.4f,
+                              .burst = 14,
+                              .rate = 14,
+                              .life = {0.5f, 0.9f},
+                              .size = {24, 48},
+                              .speed = {120, 240},
+                              .endScale = 0};
   effects->mainConfetti = kit::ConfettiBurst(node.Child("confetti").Inactive()).Get<engine::ParticleSystem>();
   // The effect is put away after its duration, which must outlast the last chip.
   effects->mainConfetti->emitter.duration = effects->mainConfetti->emitter.life.max;
@@ -54,7 +61,8 @@ void BuildEffects(engine::Node canvas, engine::Node map) {
 
 void BuildPath(engine::Node canvas, const engine::Ref<UIManager>& ui) {
   const auto view = canvas.Child("Scroll View").Stretch().BlocksPointer();
-  const auto map = view.Child("Content").Size(MapLayout::kWidth, 1440).Pivot({-MapLayout::kLeft / MapLayout::kWidth, 0.5f});
+  const auto map =
+      view.Child("Content").Size(MapLayout::kWidth, 1440).Pivot({-MapLayout::kLeft / MapLayout::kWidth, 0.5f});
   map.At(TitleChecker::PosUnit1, 0);
   // Children are placed from the content's pivot, as the layout counts.
   const auto path = map.Child("path").Anchor(map->Pivot());
@@ -63,7 +71,8 @@ void BuildPath(engine::Node canvas, const engine::Ref<UIManager>& ui) {
   for (int lesson = 1; lesson <= PathProgress::LessonCount; ++lesson) {
     ui->mainButtons.push_back(BuildLessonButton(path, lesson, balloons));
   }
-  kit::Character(path.Child("guide").Scale(0.55f).With<PathGuide>().Child("gubblefin"), kit::Cast::Gubblefin, {{"greet", engine::Clip(2).With(kit::act::Wave()), "idle"}});
+  kit::Character(path.Child("guide").Scale(0.55f).With<PathGuide>().Child("gubblefin"), kit::Cast::Gubblefin,
+                 {{"greet", engine::Clip(2).With(kit::act::Wave()), "idle"}});
   BuildEffects(canvas, path);
 
   ui->scrollRect = view.Add<engine::ScrollView>();
@@ -73,22 +82,34 @@ void BuildPath(engine::Node canvas, const engine::Ref<UIManager>& ui) {
   ui->scrollRect->onValueChanged.Wire(titles, &TitleChecker::OnValueChanged);
 }
 
-engine::Node BuildTopButton(engine::Node bar, std::string name, const std::string& color, const std::string& icon, float x) {
-  const auto button = bar.Child(std::move(name)).Anchor(x > 0 ? engine::anchor::kTopLeft : engine::anchor::kTopRight).At(x, kTopRowY);
+engine::Node BuildTopButton(engine::Node bar, std::string name, const std::string& color, const std::string& icon,
+                            float x) {
+  const auto button =
+      bar.Child(std::move(name)).Anchor(x > 0 ? engine::anchor::kTopLeft : engine::anchor::kTopRight).At(x, kTopRowY);
   kit::RoundButton(button, color, icon);
   return button.With<ButtonEventHandler>(button.Get<engine::Animator>());
 }
 
-void BuildTopBar(engine::Node canvas, const engine::Ref<UIManager>& ui, const engine::Ref<FreeContentsCtrl>& freeGames) {
+void BuildTopBar(engine::Node canvas, const engine::Ref<UIManager>& ui,
+                 const engine::Ref<FreeContentsCtrl>& freeGames) {
   const auto bar = canvas.Child("top").Stretch().With<UISafeAreaSync>();
-  for (int region = 1; region <= kRegionCount; ++region) ui->titleSprites.push_back(engine::Sprite::Named(engine::Str("map/titles/region_", region)));
+  for (int region = 1; region <= kRegionCount; ++region)
+    ui->titleSprites.push_back(engine::Sprite::Named(engine::Str("map/titles/region_", region)));
   const auto title = bar.Child("title").Anchor(engine::anchor::kTop).At(0, kTopRowY).Size(820, 176).Image("map/banner");
-  title.Child("topic").Size(794, 150).Image("map/banner_face").Tint(UIManager::GetTitleColor(0)).Child("name").Image(ui->titleSprites[0]);
+  title.Child("topic")
+      .Size(794, 150)
+      .Image("map/banner_face")
+      .Tint(UIManager::GetTitleColor(0))
+      .Child("name")
+      .Image(ui->titleSprites[0]);
 
   ui->defaultIconSprite = engine::Sprite::Named("map/guest");
-  const auto profile = BuildTopButton(bar, "profileBtn", "purple", "", 145);
+  const auto profile = BuildTopButton(bar, "profileBtn", "purple", "plus", 145);
+  profile["icon"].Inactive();
   profile.Child("profileIcon").At(0, 8).Size(150, 150).Image(ui->defaultIconSprite)->SetSiblingIndex(0);
-  BuildTopButton(bar, "freeGamesBtn", "red", "games", 385).Get<engine::Button>()->onClick.Wire(freeGames, &FreeContentsCtrl::StartFreeContents);
+  BuildTopButton(bar, "freeGamesBtn", "red", "games", 385)
+      .Get<engine::Button>()
+      ->onClick.Wire(freeGames, &FreeContentsCtrl::StartFreeContents);
   BuildTopButton(bar, "libraryBtn", "green", "library", -385);
   BuildTopButton(bar, "tvzBtn", "orange", "lock", -145);
 }

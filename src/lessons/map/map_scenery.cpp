@@ -32,22 +32,38 @@ struct UnitScenery {
 };
 
 const std::array<UnitScenery, MapLayout::kUnitCount> kUnitScenery{{
-    {"", {"weed", "weed", "weed", "weed", "weed", "weed", "coral", "weed", "weed", "tubes"},
-     {"coral", "shell", "starfish", "crab", "coral"}, {"fish", "tropical_fish", "fish"}},
-    {"wreck", {"weed", "rocks", "weed", "weed", "weed", "rocks", "weed"},
-     {"anchor", "starfish", "lobster", "shell"}, {"squid", "fish", "fish"}},
-    {"", {"kelp", "weed", "kelp", "kelp", "weed", "kelp", "rocks", "kelp", "kelp", "weed", "kelp"},
-     {"grass", "rocks", "octopus", "grass", "starfish"}, {"tropical_fish", "fish", "tropical_fish"}},
-    {"arch", {"sea_flower", "weed", "sea_flower", "kelp", "weed", "weed", "sea_flower", "weed", "sea_flower"},
-     {"grass", "turtle", "sea_flower", "grass", "turtle", "sea_flower"}, {"turtle", "fish", "dolphin"}},
-    {"", {"glowcaps", "tubes", "weed", "glowcaps", "rocks", "glowcaps", "weed", "tubes", "glowcaps"},
-     {"tubes", "starfish", "pearl", "shell", "tubes"}, {"jellyfish", "jellyfish", "squid", "jellyfish", "jellyfish"}},
-    {"columns", {"weed", "coral", "weed", "weed", "weed", "tubes", "weed", "coral"},
-     {"pearl", "shell", "crab", "coral", "starfish"}, {"dolphin", "tropical_fish", "fish"}},
-    {"columns", {"tubes", "weed", "glowcaps", "weed", "weed", "weed", "rocks", "kelp"},
-     {"octopus", "starfish", "pearl", "anchor", "shell"}, {"whale", "fish", "jellyfish"}},
-    {"palace", {"coral", "weed", "sea_flower", "weed", "weed", "sea_flower", "weed", "coral"},
-     {"pearl", "starfish", "coral", "crab", "pearl"}, {"tropical_fish", "dolphin", "tropical_fish"}},
+    {"",
+     {"weed", "weed", "weed", "weed", "weed", "weed", "coral", "weed", "weed", "tubes"},
+     {"coral", "shell", "starfish", "crab", "coral"},
+     {"fish", "tropical_fish", "fish"}},
+    {"wreck",
+     {"weed", "rocks", "weed", "weed", "weed", "rocks", "weed"},
+     {"anchor", "starfish", "lobster", "shell"},
+     {"squid", "fish", "fish"}},
+    {"",
+     {"kelp", "weed", "kelp", "kelp", "weed", "kelp", "rocks", "kelp", "kelp", "weed", "kelp"},
+     {"grass", "rocks", "octopus", "grass", "starfish"},
+     {"tropical_fish", "fish", "tropical_fish"}},
+    {"arch",
+     {"sea_flower", "weed", "sea_flower", "kelp", "weed", "weed", "sea_flower", "weed", "sea_flower"},
+     {"grass", "turtle", "sea_flower", "grass", "turtle", "sea_flower"},
+     {"turtle", "fish", "dolphin"}},
+    {"",
+     {"glowcaps", "tubes", "weed", "glowcaps", "rocks", "glowcaps", "weed", "tubes", "glowcaps"},
+     {"tubes", "starfish", "pearl", "shell", "tubes"},
+     {"jellyfish", "jellyfish", "squid", "jellyfish", "jellyfish"}},
+    {"columns",
+     {"weed", "coral", "weed", "weed", "weed", "tubes", "weed", "coral"},
+     {"pearl", "shell", "crab", "coral", "starfish"},
+     {"dolphin", "tropical_fish", "fish"}},
+    {"columns",
+     {"tubes", "weed", "glowcaps", "weed", "weed", "weed", "rocks", "kelp"},
+     {"octopus", "starfish", "pearl", "anchor", "shell"},
+     {"whale", "fish", "jellyfish"}},
+    {"palace",
+     {"coral", "weed", "sea_flower", "weed", "weed", "sea_flower", "weed", "coral"},
+     {"pearl", "starfish", "coral", "crab", "pearl"},
+     {"tropical_fish", "dolphin", "tropical_fish"}},
 }};
 
 // The strips overlap a little, so that no seam shows between them.
@@ -69,7 +85,8 @@ class SceneryPainter final {
   explicit SceneryPainter(engine::Node map) : _map(std::move(map)) {}
 
   // Stands the pieces between two heights, each with its own motion unless one is given.
-  void Spread(int unit, const Pieces& pieces, float lowest, float highest, const std::optional<engine::Clip>& motion = {}) {
+  void Spread(int unit, const Pieces& pieces, float lowest, float highest,
+              const std::optional<engine::Clip>& motion = {}) {
     for (float slot = 0; const auto& piece : pieces) {
       const float share = (slot++ + _random.Between(0.3f, 0.7f)) / static_cast<float>(pieces.size());
       const auto node = _map.Child(piece).At(MapLayout::Along(unit, share), _random.Between(lowest, highest));
@@ -93,7 +110,8 @@ void BuildDottedPath(engine::Node map) {
     // The dots at both ends would lie behind the lessons.
     for (int dot = 2; dot < kDotsPerStep - 1; ++dot) {
       const float share = static_cast<float>(dot) / kDotsPerStep;
-      const engine::Vec2 place{engine::Lerp(from.x, to.x, share), engine::Lerp(from.y, to.y, engine::Eased(engine::Ease::Smooth, share))};
+      const engine::Vec2 place{engine::Lerp(from.x, to.x, share),
+                               engine::Lerp(from.y, to.y, engine::Eased(engine::Ease::Smooth, share))};
       map.Child("dot").At(place).Sprite("kit/dot").Fit(26, 26);
     }
   }
@@ -112,7 +130,10 @@ void BuildMapScenery(engine::Node map) {
   RepeatAlongMap(map, "map/hills", 40);
   for (int unit = 0; const auto& scenery : kUnitScenery) {
     if (!scenery.landmark.empty()) {
-      map.Child("landmark").At(MapLayout::Along(unit, 0.5f), -90).Sprite("map/scenery/" + scenery.landmark).Scale(0.85f);
+      map.Child("landmark")
+          .At(MapLayout::Along(unit, 0.5f), -90)
+          .Sprite("map/scenery/" + scenery.landmark)
+          .Scale(0.85f);
     }
     painter.Spread(unit, scenery.plants, -100, -80);
     painter.Spread(unit++, scenery.swimmers, 230, 380, swim);

@@ -1,0 +1,47 @@
+#include "lessons/progress/path_progress.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using _1_Activity::Framework::Common::PathProgress;
+
+int ActivitiesOf(int lesson) { return PathProgress::IsUnitQuiz(lesson) ? 1 : 5; }
+
+TEST(PathProgress, TheWholePathEarnsEachStarOnceAndEveryWinPaysACoin) {
+  PathProgress progress;
+  for (; progress.lesson <= PathProgress::LessonCount; ++progress.lesson) {
+    for (int index = 0; index < ActivitiesOf(progress.lesson); ++index) {
+      ASSERT_FALSE(progress.IsCurrentLessonComplete()) << progress.lesson;
+      ASSERT_EQ(progress.CompletedIn(progress.lesson), index) << progress.lesson;
+      progress.Win(progress.lesson, index);
+      progress.Win(progress.lesson, index);
+      progress.Win(1, 0);
+    }
+    ASSERT_TRUE(progress.IsCurrentLessonComplete()) << progress.lesson;
+  }
+  EXPECT_EQ(progress, (PathProgress{.lesson = 57, .stars = 248, .unitQuizzes = 8, .coins = 3 * 248}));
+  EXPECT_FALSE(progress.IsCurrentLessonComplete());
+}
+
+TEST(PathProgress, AMergeTakesTheBetterOfEachValueAndLeavesAStarToEarn) {
+  const struct {
+    const char* what;
+    PathProgress local, remote, merged;
+  } cases[] = {
+      {"each side ahead in something", {2, 7, 0, 9}, {3, 12, 0, 5}, {3, 12, 0, 9}},
+      {"a complete lesson unlocks", {1, 0, 0, 0}, {3, 15, 0, 0}, {4, 15, 0, 0}},
+      {"nothing on either side", {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}},
+      {"a quiz not yet won", {7, 30, 0, 30}, {7, 30, 0, 30}, {7, 30, 0, 30}},
+      {"a quiz won here just before the app ended", {7, 31, 1, 31}, {7, 30, 0, 30}, {8, 31, 1, 31}},
+      {"a quiz won elsewhere", {1, 0, 0, 0}, {14, 62, 0, 70}, {15, 62, 2, 70}},
+      {"stars far ahead of the lesson", {2, 5, 0, 5}, {2, 38, 0, 5}, {9, 38, 1, 5}},
+      {"more stars than the path has", {1, 0, 0, 0}, {1, 9999, 0, 0}, {57, 9999, 8, 0}},
+  };
+  for (auto [what, local, remote, merged] : cases) {
+    local.Merge(remote.lesson, remote.stars, remote.coins);
+    EXPECT_EQ(local, merged) << what;
+  }
+}
+
+}  // namespace
