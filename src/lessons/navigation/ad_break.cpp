@@ -12,7 +12,9 @@ bool AdBreak::CountOccasion() {
 
 void AdBreak::Before(engine::Action next, bool due, std::string logLine) {
   auto& ads = *AdManager::Instance();
-  if (!due || !ads.CheckCanShowAds() || !ads.CheckInterstitialLoaded()) return next();
+  // Asking also starts the load for a later break.
+  const bool ready = ads.CheckCanShowAds() && ads.CheckInterstitialLoaded();
+  if (!due || !ready) return next();
   ads.ShowInterstitalAd([next = std::move(next), logLine = std::move(logLine)] {
     if (!logLine.empty()) engine::Log::Info(logLine);
     next();
