@@ -1,7 +1,13 @@
 #include "app/registry.h"
 
+#include "foundation/foundation.h"
+#include "lessons/lessons.h"
+
 namespace app {
 
-void RegisterEverything() {}
+void RegisterEverything() {
+  RegisterFoundation();
+  RegisterLessons();
+}
 
 }  // namespace app
