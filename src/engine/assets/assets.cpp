@@ -88,7 +88,7 @@ void Assets::Read(const std::string& key, AudioClip& asset) {
 
 void Assets::Read(const std::string& key, VideoClip& asset) {
   const Index::Entry& entry = EntryOfType(key, "video");
-  asset = {key, entry.length, ReaderOf(key, entry)};
+  asset = {key, entry.length, ReaderOf(entry.storedAs.empty() ? key : entry.storedAs, entry)};
 }
 
 void Assets::Read(const std::string& key, Template& asset) {

@@ -100,7 +100,8 @@ Index Index::Parse(const std::string& text) {
                          {size[0].FloatOr(0), size[1].FloatOr(0)},
                          {pivot[0].FloatOr(0.5f), pivot[1].FloatOr(0.5f)},
                          {border[0].FloatOr(0), border[1].FloatOr(0), border[2].FloatOr(0), border[3].FloatOr(0)},
-                         entry["length"].FloatOr(0)};
+                         entry["length"].FloatOr(0),
+                         entry["entry"].TextOr()};
   }
   if (index.assets.empty()) throw std::runtime_error("the catalogue lists no assets");
   return index;

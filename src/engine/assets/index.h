@@ -19,6 +19,8 @@ struct Index {
     Vec2 pivot;
     Margins border;
     float length = 0;
+    // Set when the asset is stored under another key.
+    std::string storedAs;
   };
 
   // Throws unless the text is a sound catalogue.
