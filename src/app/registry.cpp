@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "foundation/foundation.h"
+#include "games_first/maze/maze_template.h"
 #include "lessons/lessons.h"
 
 namespace app {
@@ -8,6 +9,9 @@ namespace app {
 void RegisterEverything() {
   RegisterFoundation();
   RegisterLessons();
+
+  // The activities.
+  TheTolvenzaCompany::Game::Maze::RegisterMaze();
 }
 
 }  // namespace app

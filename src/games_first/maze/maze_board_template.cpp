@@ -54,11 +54,14 @@ void BuildSmallClam(Node clam) {
   kit::Sheet(clam.Child("shell").Scale(0.25f), "maze/clam");
   MazeItem(clam, ItemType::Correct)
       .Animator({{"ani_item_clam_correct", Clip(2).Loop().On("shell").With(kit::Sway(4, 2))},
-                 {"ani_item_clam_correct_glow", Clip(1.2f).Loop().On("shell").With(kit::Wiggle()).On("glow").Alpha({0.5f, 1, 0.5f})}});
+                 {"ani_item_clam_correct_glow",
+                  Clip(1.2f).Loop().On("shell").With(kit::Wiggle()).On("glow").Alpha({0.5f, 1, 0.5f})}});
 }
 
 Template Guard(const std::string& name, ItemType type) {
-  return {name, [=](Node guard) { MazeItem(guard, type).Child("animal").Sprite("maze/" + name).Fit(190, 190).Animate(kit::Bob(10, 1.6f)); }};
+  return {name, [=](Node guard) {
+            MazeItem(guard, type).Child("animal").Sprite("maze/" + name).Fit(190, 190).Animate(kit::Bob(10, 1.6f));
+          }};
 }
 
 void BuildGoal(Node goal) {
@@ -77,11 +80,14 @@ void BuildFriend(Node quillem) {
 void BuildSwimmer(Node swimmer) {
   kit::Character(swimmer.Order(3).Child("figure").At(0, 30).Scale(0.5f), kit::Cast::Gubblefin);
   kit::HintFinger(swimmer.Child("finger").Alpha(0));
-  const auto act = [](const char* state) { return [state](Object& self) { self.Find("figure")->Get<Animator>()->Play(state); }; };
-  swimmer.Animator({{"ch_gfn_opening_01", Clip(2.8f).Call(0, act("talk")).On("figure").With(kit::PopIn()), "swim"},
-                    {"ch_gfn_opening_02", Clip(4.5f).Call(0, act("talk")).On("finger").Alpha({0, 1, 1, 1, 1, 1, 1, 0}), "swim"},
-                    {"ch_gfn_goal_happy", Clip(9).Call(0, act("cheer")).Call(2, act("cheer"))},
-                    {"swim", Clip(0).Call(0, act("swim"))}});
+  const auto act = [](const char* state) {
+    return [state](Object& self) { self.Find("figure")->Get<Animator>()->Play(state); };
+  };
+  swimmer.Animator(
+      {{"ch_gfn_opening_01", Clip(2.8f).Call(0, act("talk")).On("figure").With(kit::PopIn()), "swim"},
+       {"ch_gfn_opening_02", Clip(4.5f).Call(0, act("talk")).On("finger").Alpha({0, 1, 1, 1, 1, 1, 1, 0}), "swim"},
+       {"ch_gfn_goal_happy", Clip(9).Call(0, act("cheer")).Call(2, act("cheer"))},
+       {"swim", Clip(0).Call(0, act("swim"))}});
 
   // The wide circle is for the finger; only the slim body meets walls and items.
   swimmer.Add<CircleCollider>(150.f)->isTrigger = true;
@@ -107,7 +113,8 @@ void PaintReef(Node reef, const std::vector<Tile>& tiles) {
   PaintCorridors(reef.Child("sand").At(0, -7), tiles, kCorridor - 8, Color::Rgb(0xffe6a8));
   for (int count = 0; const Tile& tile : tiles) {
     const bool corner = tile.column % 2 && tile.row % 2;
-    const bool nearPath = tile.At(-1, -1) != ' ' || tile.At(1, -1) != ' ' || tile.At(-1, 1) != ' ' || tile.At(1, 1) != ' ';
+    const bool nearPath =
+        tile.At(-1, -1) != ' ' || tile.At(1, -1) != ' ' || tile.At(-1, 1) != ' ' || tile.At(1, 1) != ' ';
     if (!corner || !nearPath) continue;
     const Node plant = reef.Child("plant").At(tile.Center()).Sprite(Str("maze/plants/plant_", count++ * 3 % 7 % 5));
     plant.Animate(kit::Sway(7)).Get<Animator>()->phase = 0.37f * static_cast<float>(count);
@@ -115,7 +122,8 @@ void PaintReef(Node reef, const std::vector<Tile>& tiles) {
 }
 
 void AddTrailDot(Node trail, const Tile& tile) {
-  const Node dot = trail.Child("dot").At(tile.Center()).Sprite("kit/dot").Fit(34, 34).Tint(Color::Rgb(0xff8fb4)).Touchable();
+  const Node dot =
+      trail.Child("dot").At(tile.Center()).Sprite("kit/dot").Fit(34, 34).Tint(Color::Rgb(0xff8fb4)).Touchable();
   dot.Get<SpriteRenderer>()->SetEnabled(false);
   dot.Add<MazeDotCtrl>()->isFirst = tile.Sign() == 'S';
 }
@@ -134,7 +142,8 @@ void BuildMazeBoard(Node root, const MazePlan& plan) {
   maze->turtlePrefab = Guard("turtle", ItemType::Turtle);
   maze->octopusPrefab = Guard("octopus", ItemType::Octopus);
 
-  const Node reef = root.Child("reef"), trail = root.Child("trail"), quillem = root.Child("quillem"), goal = root.Child("goal");
+  const Node reef = root.Child("reef"), trail = root.Child("trail"), quillem = root.Child("quillem"),
+             goal = root.Child("goal");
   PaintReef(reef, tiles);
   for (const Tile& tile : tiles) {
     const char sign = tile.Sign();

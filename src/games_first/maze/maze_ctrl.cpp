@@ -17,7 +17,8 @@ void MazeCtrl::SetItems() {
   _correctItems.clear();
   const auto clamPlaces = Random::Shuffled(correctPos);
   if (clamPlaces.size() < CorrectNum) return;
-  for (size_t i = 0; i < CorrectNum; ++i) _correctItems.push_back(Instantiate(correctPrefab, clamPlaces[i])->Get<MazeItemCtrl>());
+  for (size_t i = 0; i < CorrectNum; ++i)
+    _correctItems.push_back(Instantiate(correctPrefab, clamPlaces[i])->Get<MazeItemCtrl>());
 
   const auto wrongPlaces = Random::Shuffled(wrongPos);
   Instantiate(turtlePrefab, wrongPlaces.at(0));

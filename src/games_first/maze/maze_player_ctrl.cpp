@@ -12,7 +12,10 @@ using namespace engine;
 
 Routine MazePlayerCtrl::CorStart() {
   co_await NextFrame();
-  Owner().Get<Kestrowind::Dev::TouchReciever>()->SetOnTouchBegin(this, &MazePlayerCtrl::Grab).SetOnTouchEnd(this, &MazePlayerCtrl::LetGo);
+  Owner()
+      .Get<Kestrowind::Dev::TouchReciever>()
+      ->SetOnTouchBegin(this, &MazePlayerCtrl::Grab)
+      .SetOnTouchEnd(this, &MazePlayerCtrl::LetGo);
   if (_anim) {
     GameMaze::Instance->PlayVoice(GameMaze::GreetingVoice);
     co_await Seconds(_anim->StateLength());
@@ -68,7 +71,9 @@ void MazePlayerCtrl::CheckCorrect(MazeItemCtrl& item) {
 void MazePlayerCtrl::MoveToEnd(float y) { StartRoutine(CorMoveTo({Owner().LocalPosition().x - 150, y}, 0.4f)); }
 
 Routine MazePlayerCtrl::CorMoveTo(Vec3 target, float seconds) {
-  return Over(seconds, [this, start = Owner().LocalPosition(), target](float t) { Owner().SetLocalPosition(Lerp(start, target, t)); });
+  return Over(seconds, [this, start = Owner().LocalPosition(), target](float t) {
+    Owner().SetLocalPosition(Lerp(start, target, t));
+  });
 }
 
 }  // namespace TheTolvenzaCompany::Game::Maze

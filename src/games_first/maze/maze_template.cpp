@@ -50,7 +50,8 @@ constexpr MazePlan kPlans[] = {
 void BuildMazeBump(Node bump, const std::string& picture) {
   bump.Inactive().Child("glow").Sprite("kit/glow").Fit(1100, 1100);
   bump.Child("animal").Sprite(picture).Fit(640, 640);
-  bump.Animate(Clip(1.6f).With(kit::PopIn()).With(kit::PopOut(), 1.35f).On("animal").Rotate({0, 0, 12, -12, 12, -12, 0, 0}));
+  bump.Animate(
+      Clip(1.6f).With(kit::PopIn()).With(kit::PopOut(), 1.35f).On("animal").Rotate({0, 0, 12, -12, 12, -12, 0, 0}));
 }
 
 // The clam comes up close and opens, and its picture floats out.
@@ -64,13 +65,23 @@ void BuildOpenClam(Node clam) {
 
   const Clip rise = Clip(0.5f).With(kit::PopIn(0.5f)).With(kit::SlideIn({0, -220}));
   clam.Animate(Clip(3)
-                   .On("dimmer").With(kit::FadeIn()).With(kit::FadeOut(), 2.7f)
-                   .On("body").With(kit::PopIn()).With(kit::PopOut(), 2.75f)
-                   .On("lid").ScaleY({{0.35f, 1}, {0.55f, 0}})
-                   .On("open_lid").Show().ScaleY({{0.55f, 0}, {0.8f, 1, Ease::OutBack}})
-                   .On("rays").With(kit::FadeIn(), 0.6f)
-                   .On("disc").With(rise, 0.55f)
-                   .On("picture").With(rise, 0.55f));
+                   .On("dimmer")
+                   .With(kit::FadeIn())
+                   .With(kit::FadeOut(), 2.7f)
+                   .On("body")
+                   .With(kit::PopIn())
+                   .With(kit::PopOut(), 2.75f)
+                   .On("lid")
+                   .ScaleY({{0.35f, 1}, {0.55f, 0}})
+                   .On("open_lid")
+                   .Show()
+                   .ScaleY({{0.55f, 0}, {0.8f, 1, Ease::OutBack}})
+                   .On("rays")
+                   .With(kit::FadeIn(), 0.6f)
+                   .On("disc")
+                   .With(rise, 0.55f)
+                   .On("picture")
+                   .With(rise, 0.55f));
 }
 
 void BuildMazeGame(Node root) {

@@ -46,7 +46,8 @@ void SwimTowards(Child& child, const Ref<MazeItemCtrl>& item) {
     child.MoveTo(Child::OnScreen(point), 0.2);
     if (GameMaze::Instance->touchBan) break;
   }
-  child.WaitUntil("a contact", [] { return GameMaze::Instance->touchBan; }, 2);
+  child.WaitUntil(
+      "a contact", [] { return GameMaze::Instance->touchBan; }, 2);
   child.Release();
 }
 

@@ -79,14 +79,16 @@ void WinOnPath(Child& child, const std::string& walk) {
   OpenOnPath(child, walk);
   const int stars = Prefs::GetInt("lesson_star"), coins = Prefs::GetInt("coin");
   PlayActivity(child);
-  child.Expect(Prefs::GetInt("lesson_star") == stars + 1 && Prefs::GetInt("coin") == coins + 1, "the win gave exactly one star and one coin");
+  child.Expect(Prefs::GetInt("lesson_star") == stars + 1 && Prefs::GetInt("coin") == coins + 1,
+               "the win gave exactly one star and one coin");
 }
 
 void PlayInLibrary(Child& child, const std::string& walk) {
   OpenInLibrary(child, walk);
   const int stars = Prefs::GetInt("lesson_star"), coins = Prefs::GetInt("coin");
   PlayActivity(child);
-  child.Expect(Prefs::GetInt("lesson_star") == stars && Prefs::GetInt("coin") == coins, "the library gave no star or coin");
+  child.Expect(Prefs::GetInt("lesson_star") == stars && Prefs::GetInt("coin") == coins,
+               "the library gave no star or coin");
 }
 
 }  // namespace
@@ -114,9 +116,11 @@ void OpenInLibrary(Child& child, const std::string& walk) {
   child.Tap("libraryBtn");
   child.WaitForScene("LibraryScene");
   child.Wait(0.5);
-  child.Tap(ObjectOf<CategoryCellViewScript>([&](const auto& cell) { return cell.CategoryId == row["_CategoryId"].Int(); }));
+  child.Tap(
+      ObjectOf<CategoryCellViewScript>([&](const auto& cell) { return cell.CategoryId == row["_CategoryId"].Int(); }));
   child.Wait(0.5);
-  const Child::Thing thumbnail = ObjectOf<LibraryThumbnailScript>([&](const auto& cell) { return cell.ActivityData && cell.ActivityData->id() == row["_Id"].Int(); });
+  const Child::Thing thumbnail = ObjectOf<LibraryThumbnailScript>(
+      [&](const auto& cell) { return cell.ActivityData && cell.ActivityData->id() == row["_Id"].Int(); });
   ScrollTo(child, thumbnail);
   child.Tap(thumbnail);
   child.Expect(WaitForActivity(child) == row["_ActivityData"].Text(), "the thumbnail opens " + walk);
@@ -137,7 +141,8 @@ void ScrollTo(Child& child, const Child::Thing& thing) {
   for (const Ref<ScrollView>& view : views) {
     const Vec2 axis = view->horizontal ? Vec2{1, 0} : Vec2{0, 1};
     // Stops when the thing is near the middle, or the view is at its end.
-    for (float gap = (middle - Child::Where(thing)).Dot(axis), before = 1e9f; std::abs(gap) > reach.Dot(axis) / 2 && std::abs(gap) < before - 20;) {
+    for (float gap = (middle - Child::Where(thing)).Dot(axis), before = 1e9f;
+         std::abs(gap) > reach.Dot(axis) / 2 && std::abs(gap) < before - 20;) {
       const Vec2 through = view->horizontal ? Vec2{middle.x, Child::Where(thing).y} : middle;
       const Vec2 half = axis * std::clamp(gap / 2, -reach.Dot(axis), reach.Dot(axis));
       child.Press(through - half);
@@ -152,13 +157,16 @@ void ScrollTo(Child& child, const Child::Thing& thing) {
 
 void TapLesson(Child& child, int lesson) {
   WaitForMap(child);
-  const Child::Thing button = &TheTolvenzaCompany::English::UI::UIManager::Instance->mainButtons.at(lesson - 1)->Owner();
+  const Child::Thing button =
+      &TheTolvenzaCompany::English::UI::UIManager::Instance->mainButtons.at(lesson - 1)->Owner();
   ScrollTo(child, button);
   child.Tap(button);
 }
 
 std::string WaitForActivity(Child& child) {
-  const auto started = [] { return FindOfType<Kestrowind::Dev::BaseGameFramework>() && !PopupShows() && !Find("Replay"); };
+  const auto started = [] {
+    return FindOfType<Kestrowind::Dev::BaseGameFramework>() && !PopupShows() && !Find("Replay");
+  };
   child.WaitUntil("an activity or an ad", [&] { return started() || Find("Interstitial"); });
   if (const Child::Thing ad = Find("Interstitial")) {
     child.Wait(1);
