@@ -3,11 +3,13 @@
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
 #include "lessons/lessons.h"
+#include "shell/shell.h"
 
 namespace app {
 
 void RegisterEverything() {
   RegisterFoundation();
+  RegisterShell();
   RegisterLessons();
 
   // The activities.

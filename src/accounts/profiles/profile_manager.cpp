@@ -45,6 +45,7 @@ void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, en
   Log::Debug("Sync profile");
   const auto takeFirst = [=, this](const Json& profiles) {
     if (!profiles.IsArray()) return HandleFailure("the reply is not a list of profiles");
+    _profile.reset();
     if (profiles.Size() == 0) return OpenScene(CommonConstant::SceneProfile);
     _profile = Profile::FromJson(profiles[0]);
     if (!isInit) return MoveToResult();

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tests/playthrough/driver/child.h"
+
+// What a parent does for the child.
+namespace playthrough {
+
+// Each waits for its page first.
+void AgreeToTerms(Child& child);
+void PassGate(Child& child);
+// Also from the sign-in page.
+void SignUp(Child& child, const std::string& email, const std::string& password);
+void SignIn(Child& child, const std::string& email, const std::string& password);
+
+}  // namespace playthrough
