@@ -38,7 +38,7 @@ void AnswerKoreanNotices(Child& child) {
 }
 
 void ArriveAtTheMap(Child& child) {
-  child.WaitToHear("title");
+  child.WaitUntil("the spoken title", [&] { return child.TimesHeard("title") == 1; });
   child.Wait(1);
   child.Shot("title");
   WaitForMap(child);
