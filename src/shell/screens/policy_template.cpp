@@ -37,8 +37,9 @@ void AddConsentRow(Node row) {
 void BuildPolicyPopup(Node root) {
   root.Canvas().Order(SortingLayer::Overlay).With<PolicyPopup>();
   const Node popup = root.Child("root").At(0, -120).Animate(kit::PopIn());
-  kit::Character(popup.Child("gubblefin").At(-520, 610), kit::Cast::Gubblefin, {{"greet", kit::act::Wave()}});
-  kit::Character(popup.Child("quillem").At(560, 590).Scale(0.7f), kit::Cast::Quillem);
+  kit::Character(popup.Child("gubblefin").At(-520, 615).Scale(0.8f), kit::Cast::Gubblefin,
+                 {{"greet", kit::act::Wave()}});
+  kit::Character(popup.Child("quillem").At(540, 640).Scale(0.7f), kit::Cast::Quillem);
   kit::Panel(popup.Child("panel"), 1620, 1090);
   popup.Child("txt_title").At(0, 410).Size(1400, 130).Text("", {.size = 84});
 

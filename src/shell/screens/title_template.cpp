@@ -71,8 +71,14 @@ Clip StarsPath() {
   const auto pop = [](float index) { return kFirstPop + kPopEvery * index; };
   Clip path(TitleScene::OpeningDelay);
   path.MoveX({{0, -2000}, {pop(-0.7f), -560, Ease::Out}, {pop(0), -560}, {pop(1), 0}, {pop(2), 560}, {pop(3.2f), 0}});
-  path.MoveY({{0, 200}, {pop(-0.5f), 0}, {pop(0), 260, Ease::Out}, {pop(0.5f), 0, Ease::In}, {pop(1), 260, Ease::Out},
-              {pop(1.5f), 0, Ease::In}, {pop(2), 260, Ease::Out}, {pop(2.6f), 0, Ease::In}});
+  path.MoveY({{0, 200},
+              {pop(-0.5f), 0},
+              {pop(0), 260, Ease::Out},
+              {pop(0.5f), 0, Ease::In},
+              {pop(1), 260, Ease::Out},
+              {pop(1.5f), 0, Ease::In},
+              {pop(2), 260, Ease::Out},
+              {pop(2.6f), 0, Ease::In}});
   return path;
 }
 
@@ -104,7 +110,7 @@ Node BuildTitleCard(Node card) {
   const Node logo = card.Child("logo").Sprite("shell/title_en");
   logo.Animator({{"appear", kit::PopIn(0.5f), "float"}, {"float", kit::Bob(10, 3)}});
   kit::Sparkles(logo.Child("sparkles"), {1400, 360});
-  kit::Rays(card.Child("rays").At(0, 100).Order(-1), 3000);
+  kit::Rays(card.Child("rays").At(0, 420).Order(-1), 3000);
 
   const Node stage = kit::FitWidth(card.Child("stage"), kStageWidth);
   for (const Player& player : kFamily) AddPlayer(stage, player, kit::act::Wave(), kit::PopIn(0.45f));
