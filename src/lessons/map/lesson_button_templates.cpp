@@ -146,14 +146,14 @@ engine::Ref<engine::SpriteRenderer> Piece(engine::Node parent, const std::string
 }
 
 std::vector<engine::AnimatorState> BarrelStates() {
-  const auto lidOpen = engine::Clip().On("lid").MoveX({-110}).MoveY({64}).Rotate({62});
+  const auto lidOpen = engine::Clip().On("lid").MoveX({-168}).MoveY({-120}).Rotate({78});
   return {
       {AnimNames::BarrelIdle, engine::Clip()},
       {AnimNames::Jump, Hop(0.6f, 44), AnimNames::BarrelIdle},
       {AnimNames::BarrelUp, RaiseFlag(), AnimNames::BarrelFlagIdle},
       {AnimNames::BarrelFlagIdle, Beckon()},
       {AnimNames::BarrelScale, Flagged(Squash()), AnimNames::BarrelFlagIdle},
-      {AnimNames::BarrelBalloon, Squash().On("lid").MoveX({0, -110, -110}).MoveY({0, 90, 64}).Rotate({0, 70, 62}),
+      {AnimNames::BarrelBalloon, Squash().On("lid").MoveX({0, -130, -168}).MoveY({0, 90, -120}).Rotate({0, 40, 78}),
        AnimNames::BarrelOpen},
       {AnimNames::BarrelOpen, lidOpen},
       {AnimNames::BarrelClose, engine::Clip(0.8f).With(Squash(), 0.3f), AnimNames::BarrelIdle},

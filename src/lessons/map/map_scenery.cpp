@@ -66,9 +66,8 @@ const std::array<UnitScenery, MapLayout::kUnitCount> kUnitScenery{{
      {"tropical_fish", "dolphin", "tropical_fish"}},
 }};
 
-// The strips overlap a little, so that no seam shows between them.
-void RepeatAlongMap(engine::Node map, const std::string& sprite, float y) {
-  const float width = engine::Sprite::Named(sprite).Size().x - 4;
+void RepeatAlongMap(engine::Node map, const std::string& sprite, float y, float overlap) {
+  const float width = 2400 - overlap;
   for (float left = MapLayout::kLeft - width; left < MapLayout::kLeft + MapLayout::kWidth + width; left += width) {
     map.Child("strip").At(left + width / 2, y).Sprite(sprite);
   }
@@ -102,17 +101,17 @@ class SceneryPainter final {
 };
 
 void BuildDottedPath(engine::Node map) {
-  constexpr int kDotsPerStep = 7;
-  const engine::Vec2 toFeet{0, -110};
+  constexpr int kDotsPerStep = 10;
+  const engine::Vec2 toFeet{0, -80};
   for (int lesson = 1; lesson < PathProgress::LessonCount; ++lesson) {
     const engine::Vec2 from = MapLayout::PlaceOf(lesson) + toFeet;
     const engine::Vec2 to = MapLayout::PlaceOf(lesson + 1) + toFeet;
     // The dots at both ends would lie behind the lessons.
-    for (int dot = 2; dot < kDotsPerStep - 1; ++dot) {
+    for (int dot = 3; dot <= kDotsPerStep - 3; ++dot) {
       const float share = static_cast<float>(dot) / kDotsPerStep;
       const engine::Vec2 place{engine::Lerp(from.x, to.x, share),
                                engine::Lerp(from.y, to.y, engine::Eased(engine::Ease::Smooth, share))};
-      map.Child("dot").At(place).Sprite("kit/dot").Fit(26, 26);
+      map.Child("dot").At(place).Sprite("kit/dot").Fit(22, 22);
     }
   }
 }
@@ -125,20 +124,21 @@ void BuildMapScenery(engine::Node map) {
   // Wider than the map, for when that is pulled past its ends.
   map.Child("water").At(MapLayout::kLeft + MapLayout::kWidth / 2, 0).Sprite("map/water").Scale(1.08f, 1.01f);
   for (float x = MapLayout::kLeft + 1500; x < MapLayout::kLeft + MapLayout::kWidth; x += 3360) {
-    map.Child("rays").At(x, 222).Sprite("kit/sea/rays");
+    map.Child("rays").At(x, 230).Sprite("kit/sea/rays");
   }
-  RepeatAlongMap(map, "map/hills", 40);
+  RepeatAlongMap(map, "map/hills", 40, 0);
   for (int unit = 0; const auto& scenery : kUnitScenery) {
+    painter.Spread(unit, scenery.plants, -100, -80);
     if (!scenery.landmark.empty()) {
       map.Child("landmark")
           .At(MapLayout::Along(unit, 0.5f), -90)
           .Sprite("map/scenery/" + scenery.landmark)
-          .Scale(0.85f);
+          .Scale(0.8f);
     }
-    painter.Spread(unit, scenery.plants, -100, -80);
     painter.Spread(unit++, scenery.swimmers, 230, 380, swim);
   }
-  RepeatAlongMap(map, "map/sand", -364);
+  // Without an overlap the water would show through the seams.
+  RepeatAlongMap(map, "map/sand", -364, 8);
   BuildDottedPath(map);
   for (int unit = 0; const auto& scenery : kUnitScenery) painter.Spread(unit++, scenery.foreground, -730, -670);
 }
