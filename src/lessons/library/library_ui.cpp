@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/routines/wait.h"
 #include "engine/runtime/screen.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 #include "foundation/sound/sound_controller.h"
@@ -132,6 +133,8 @@ void LibraryUI::UpdateUI() {
   contentView->SetAnchoredPosition({});
   ReCaculateContentHeight();
   PlaceNativeAd();
+  // A row without its width would spring back from its restored offset.
+  engine::Canvas::ForceUpdate();
 }
 
 void LibraryUI::AddHeader(const Topic& topic) {

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/objects/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
