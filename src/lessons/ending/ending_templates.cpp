@@ -53,13 +53,13 @@ void BuildCoinReward(engine::Node root) {
   motion->coinText = counter.Child("count").At(54, 2).Size(210, 120).Text("0", {.size = 96}).Get<engine::Text>();
 
   // The star is measured in world units, and shows only while it flies.
-  const auto star = root.Child("star").At(0, 60).Scale(100).Sprite("kit/star").Fit(520, 520);
+  const auto star = root.Child("star").At(0, -160).Scale(100).Sprite("kit/star").Fit(520, 520);
   star.Get<engine::SpriteRenderer>()->canvasUnitsPerLocalUnit = 100;
   star.Get<engine::SpriteRenderer>()->SetEnabled(false);
-  kit::StarBurst(star.Child("burst").Scale(0.01f).Inactive(), 900);
+  kit::StarBurst(star.Child("burst").Scale(0.01f).Inactive(), 420);
   motion->starRect = star;
   motion->timeCurve = {{0, 0}, {1, 1, engine::Ease::In}};
-  motion->yCurve = {0.2f, 0.1f, 0};
+  motion->yCurve = {0.12f, 0.06f, 0};
 
   constexpr float kFlightStart = 1.3f;
   root.Animate(engine::Clip(3)

@@ -111,8 +111,9 @@ engine::Node BuildCategoryStrip(engine::Node screen) {
 
 void BuildNavigationBar(engine::Node screen) {
   const auto bar =
-      PageLine(screen.Child("bar"), kBarHeight + 20).Pivot(engine::anchor::kTop).Image("library/bar").BlocksPointer();
-  bar.Child("title").At(0, 10).Size(1000, 160).Term("library_title", {.size = 110, .color = engine::kWhite});
+      PageLine(screen.Child("bar"), kBarHeight).Pivot(engine::anchor::kTop).Fill(kit::kBlue).BlocksPointer();
+  bar.Child("bubbles").Sprite("library/bar");
+  bar.Child("title").Size(1000, 160).Term("library_title", {.size = 110, .color = engine::kWhite});
 }
 
 // Drawn after the strip, which slides up over the rest of the bar.

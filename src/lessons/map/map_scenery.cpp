@@ -130,10 +130,7 @@ void BuildMapScenery(engine::Node map) {
   for (int unit = 0; const auto& scenery : kUnitScenery) {
     painter.Spread(unit, scenery.plants, -100, -80);
     if (!scenery.landmark.empty()) {
-      map.Child("landmark")
-          .At(MapLayout::Along(unit, 0.5f), -90)
-          .Sprite("map/scenery/" + scenery.landmark)
-          .Scale(0.8f);
+      map.Child("landmark").At(MapLayout::Along(unit, 0.5f), -90).Sprite("map/scenery/" + scenery.landmark).Scale(0.8f);
     }
     painter.Spread(unit++, scenery.swimmers, 230, 380, swim);
   }

@@ -30,7 +30,8 @@ void PrepareProgress(const PathProgress& progress) {
 
 void ExpectActivity(Child& child, const std::string& key, int adsSoFar) {
   child.Expect(WaitForActivity(child) == key, key + " starts");
-  const auto ads = std::ranges::count_if(child.LogLines(), [](const auto& line) { return line.starts_with("show ads"); });
+  const auto ads =
+      std::ranges::count_if(child.LogLines(), [](const auto& line) { return line.starts_with("show ads"); });
   child.Expect(ads == adsSoFar, Str(adsSoFar, " ads came before ", key, ", not ", ads));
 }
 
@@ -57,7 +58,8 @@ void BeginLessonAndLeave(Child& child) {
   ExpectActivity(child, "lesson_1_0", 0);
   PlayActivity(child);
   ExpectProgress(child, {.lesson = 1, .stars = 1, .coins = 2});
-  child.WaitUntil("the counter to show both coins", [] { return Find("counter/count")->Get<Text>()->GetText() == "2"; }, 2);
+  child.WaitUntil(
+      "the counter to show both coins", [] { return Find("counter/count")->Get<Text>()->GetText() == "2"; }, 2);
   WaitForEndingToGo(child);
   ExpectActivity(child, "lesson_1_1", 0);
   PlayActivity(child);

@@ -69,7 +69,9 @@ void BrowseLibrary(Child& child) {
   child.Expect(WaitForActivity(child) == keys[0], "the thumbnail opens its activity");
   child.Tap("prevBtn");
   child.WaitUntil("the toast", [] {
-    const auto isToast = [](const Ref<Text>& text) { return text->GetText() == Translations::Get("toast_first_content"); };
+    const auto isToast = [](const Ref<Text>& text) {
+      return text->GetText() == Translations::Get("toast_first_content");
+    };
     return std::ranges::any_of(FindAllOfType<Text>(), isToast);
   });
   child.Shot("first-of-list");
@@ -78,16 +80,17 @@ void BrowseLibrary(Child& child) {
   child.Expect(TapThrough(child, "prevBtn") == keys[1], "the previous button goes back");
   TapBackTo(child, "LibraryScene");
 
-  const auto last = [] { return Child::Thing(&FindAllOfType<LibraryThumbnailScript>().back()->Owner()); };
-  ScrollTo(child, last());
+  const size_t far = keys.size() * 2 / 3;
+  const auto farThumbnail = [&] { return Child::Thing(&FindAllOfType<LibraryThumbnailScript>()[far]->Owner()); };
+  ScrollTo(child, farThumbnail());
   child.Wait(1);
   child.Shot("scrolled");
-  const Vec2 place = Child::Where(last());
-  child.Tap(last());
-  child.Expect(WaitForActivity(child) == keys.back(), "the last thumbnail opens its activity");
+  const Vec2 place = Child::Where(farThumbnail());
+  child.Tap(farThumbnail());
+  child.Expect(WaitForActivity(child) == keys[far], "a thumbnail further on opens its activity");
   TapBackTo(child, "LibraryScene");
   child.Wait(1);
-  child.Expect(Distance(Child::Where(last()), place) < 20, "the library is scrolled as it was left");
+  child.Expect(Distance(Child::Where(farThumbnail()), place) < 20, "the library is scrolled as it was left");
 
   child.Tap("HomeBtn");
   WaitForMap(child);

@@ -20,7 +20,8 @@ class OtherTablet final {
  public:
   explicit OtherTablet(Child& child) : _child(child) {
     _token = Await(platform::AccountSession::Authenticate("signup", kSyncEmail, kSyncPassword))["access_token"].Text();
-    const Json image = Json::Object({{"code", "zubo"}, {"src", Settings::Text("image_root") + "/api/images/img_profile_zubo/"}});
+    const Json image =
+        Json::Object({{"code", "zubo"}, {"src", Settings::Text("image_root") + "/api/images/img_profile_zubo/"}});
     Await(RestClient::Post(Request("profile"), Json::Object({{"name", "Mina"}, {"age", 4}, {"image", image}})));
     _profileId = Await(RestClient::Get(Request("profile"))).Items().at(0)["id"].Int();
   }
@@ -35,7 +36,8 @@ class OtherTablet final {
 
  private:
   WebRequest Request(const std::string& resource) const {
-    return {.url = Settings::Text("content_root") + "/api/v1/" + resource, .headers = {{"Authorization", "Bearer " + _token}}};
+    return {.url = Settings::Text("content_root") + "/api/v1/" + resource,
+            .headers = {{"Authorization", "Bearer " + _token}}};
   }
 
   Json Await(const Task<Json>& call) {

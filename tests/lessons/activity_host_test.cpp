@@ -1,0 +1,94 @@
+#include "app/registry.h"
+#include "engine/assets/assets.h"
+#include "engine/web/web.h"
+#include "lessons/activity/base_game_framework.h"
+#include "lessons/library/library_manager.h"
+#include "lessons/navigation/activity_navigator.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using _1_Activity::Framework::Common::ActivityNavigator;
+using engine::Json;
+
+// Is won as soon as it starts.
+class InstantGame : public Kestrowind::Dev::BaseGameFramework {
+  void InitGame() override {}
+  engine::Routine OnGameIntro() override { co_return; }
+  engine::Routine OnGameLoop() override { co_return; }
+  engine::Routine OnGameOutro() override { co_return; }
+  engine::Routine OnGameEnding() override { co_return ShowEnding(); }
+};
+
+class BrokenGame final : public InstantGame {
+  void InitGame() override { throw std::runtime_error("no pictures"); }
+};
+
+class ActivityHostTest : public EngineTest {
+ protected:
+  // Any template that ships with the app will do as the activity's.
+  static constexpr auto kKey = "ending_01";
+
+  ActivityHostTest() { app::RegisterEverything(); }
+
+  static Json GameData() { return Json::Object({{"key", kKey}}); }
+
+  void StartGame(engine::Template::Build build) {
+    engine::Assets::RegisterTemplate(kKey, std::move(build));
+    ActivityNavigator::Instance()->StartActivity(std::make_shared<BaseActivityData>(GameData()), false);
+    StepSeconds(1);
+  }
+};
+
+TEST_F(ActivityHostTest, AnActivityThatCannotStartShowsTheErrorInPlaceOfTheLoadingPopup) {
+  const std::pair<engine::Template::Build, const char*> cases[] = {
+      {[](engine::Node) {}, "code: 102"},
+      {[](engine::Node root) { root.Add<BrokenGame>(); }, "RunGame : no pictures"},
+  };
+  for (const auto& [build, logged] : cases) {
+    StartGame(build);
+    EXPECT_TRUE(TakeLogged(logged));
+    EXPECT_TRUE(engine::Find("popup_error(Clone)")) << logged;
+    EXPECT_FALSE(engine::Find("popup_loading(Clone)")) << logged;
+  }
+}
+
+TEST_F(ActivityHostTest, WithoutANetworkTheEndingHoldsInsteadOfMovingOn) {
+  StartGame([](engine::Node root) { root.Add<InstantGame>(); });
+  const auto replay = engine::Find("Replay");
+  engine::Web::SetReachable(false);
+  StepSeconds(2.5);
+  EXPECT_FALSE(engine::Find("popup_network(Clone)"));
+  StepSeconds(2);
+  EXPECT_TRUE(engine::Find("popup_network(Clone)"));
+  EXPECT_TRUE(replay);
+}
+
+TEST_F(ActivityHostTest, TheLibraryPlaysTopicByTopicAndSkipsWhatIsComingSoon) {
+  const auto table = Json::Parse(R"({
+    "_HashStrings": ["name"],
+    "_CategoryItems": [{"_Id": 1, "_Name": 0, "_icon": ""}, {"_Id": 2, "_Name": 0, "_icon": ""}],
+    "_TopicItems": [{"_Id": 1, "_Title": 0, "_CategoryId": 1, "_Seq": 1}, {"_Id": 2, "_Title": 0, "_CategoryId": 2, "_Seq": 1},
+                    {"_Id": 3, "_Title": 0, "_CategoryId": 1, "_Seq": 2}],
+    "_ActivityItems": [
+      {"_Id": 1, "_TopicId": 3, "_CategoryId": 1, "_ActivityData": "lesson_1_0"},
+      {"_Id": 2, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_1"},
+      {"_Id": 3, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_2", "_IsComingSoon": true},
+      {"_Id": 4, "_TopicId": 2, "_CategoryId": 2, "_ActivityData": "lesson_1_3"},
+      {"_Id": 5, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_4"}]})");
+  const auto data = std::make_shared<LibraryData>(table);
+  const auto library = LibraryManager::Instance();
+  library->SetData(data);
+  library->SetDataForCurrentCategory(data->GetCategory(1));
+  const auto playing = [] { return ActivityNavigator::Instance()->ActivityData()->AssetKey(); };
+
+  library->StartActivity(data->GetActivity(2));
+  library->StartActivity(data->GetActivity(3));
+  EXPECT_EQ(playing(), "lesson_1_1");
+  for (const auto* next : {"lesson_1_4", "lesson_1_0", "lesson_1_0"}) {
+    library->GoToNext();
+    EXPECT_EQ(playing(), next);
+  }
+}
+
+}  // namespace
