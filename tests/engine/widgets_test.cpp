@@ -1,0 +1,122 @@
+#include "engine/drawing/grouping.h"
+#include "engine/input/input.h"
+#include "engine/runtime/screen.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "tests/support/engine_test.h"
+
+namespace widgets_test {
+
+using namespace engine;
+using Widgets = EngineTest;
+
+Node Scroller(Node view, bool horizontal) {
+  const auto scroll = view.With<RectMask>().Add<ScrollView>();
+  scroll->horizontal = horizontal;
+  scroll->vertical = !horizontal;
+  return scroll->content = view.Child(view->Name() + " content").Size(horizontal ? 5000 : 1000, horizontal ? 300 : 5000);
+}
+
+TEST_F(Widgets, NestedScrollViewsShareDragsByDirectionAndADragIsNoClick) {
+  int clicks = 0;
+  const Node root = Build([&](Node canvas) {
+    const Node row = Scroller(Scroller(canvas.Child("page").Size(1000, 1000), false).Child("row").Size(1000, 300), true);
+    row.Child("cell").Size(900, 300).Add<Button>()->onClick.AddListener([&] { ++clicks; });
+  });
+  const Vec2 middle = Screen::Size() / 2;
+  Drag(middle, middle + Vec2{5, 5});
+  EXPECT_EQ(clicks, 1);
+
+  Drag(middle, middle + Vec2{-150, 10});
+  const float released = root["row content"]->AnchoredPosition().x;
+  StepSeconds(5);
+  EXPECT_LT(root["row content"]->AnchoredPosition().x, released - 100) << "it coasts on";
+  EXPECT_EQ(root["page content"]->AnchoredPosition().y, 0);
+
+  Drag(middle, middle + Vec2{0, -500}, 2);
+  StepSeconds(5);
+  EXPECT_NEAR(root["page"].Get<ScrollView>()->NormalizedPosition().y, 1, 1e-3) << "it comes to rest at its end";
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, OnlyTheTopmostTakesAClickEvenWhenPressAndReleaseComeTogether) {
+  std::string clicked;
+  Build([&](Node canvas) {
+    for (const char* name : {"raised", "later", "faded"}) canvas.Child(name).Size(200, 200).Add<Button>()->onClick.AddListener([&, name] { clicked += name; });
+    canvas["raised"].Order(1);
+    canvas["faded"].Order(2).Alpha(0);
+  });
+  Input::FeedPress(3, Screen::Size() / 2);
+  Input::FeedRelease(3, Screen::Size() / 2);
+  Step(2);
+  EXPECT_EQ(clicked, "raised");
+}
+
+TEST_F(Widgets, AFittedRowLaysOutItsActiveChildren) {
+  const Node root = Build([](Node canvas) {
+    const Node row = canvas.Child("row").With<SizeFitter>(true, true);
+    row.Add<LinearLayout>(LinearLayout::Axis::Horizontal, 10.f)->padding = {.left = 30};
+    for (const char* name : {"a", "off", "b"}) row.Child(name).Size(100, 50);
+    row["off"].Inactive();
+  });
+  Step();
+  EXPECT_EQ(root["row"]->Size(), (Vec2{240, 50}));
+  EXPECT_EQ(root["b"]->LocalPosition(), Vec3(70, 0));
+}
+
+TEST_F(Widgets, TextWrapsAndShrinksIntoItsRectangle) {
+  for (const char* words : {"A rather long sentence that has to be wrapped", "네트워크 연결을 확인한 뒤 다시 시도해 주세요", "Unbreakableunbreakable"}) {
+    const Vec2 size = Node(Object::Create("text")).Size(400, 300).Text(words, {.size = 80}).Get<Text>()->PreferredSize();
+    EXPECT_LE(size.x, 400) << words;
+    EXPECT_GT(size.x, 250) << words;
+    EXPECT_LE(size.y, 320) << words;
+  }
+}
+
+TEST_F(Widgets, AnInputFieldEditsByCharacters) {
+  const auto field = Build([](Node canvas) { canvas.Child("name").Size(600, 150).With<InputField>(); })["name"].Get<InputField>();
+  field->characterLimit = 3;
+  Click(Screen::Size() / 2);
+  Input::FeedText("민아야호");
+  Step();
+  Input::FeedKey(Key::Backspace, true);
+  Step();
+  Click({10, 10});
+  Input::FeedText("x");
+  Step();
+  EXPECT_EQ(field->GetText(), "민아");
+}
+
+struct Drawing : EngineTest {
+  Drawing() : EngineTest({.display = EngineOptions::Display::Offscreen, .width = 192, .height = 144}) {}
+
+  // One pixel is ten canvas units.
+  static Pixel At(int x, int y) { return Screen::Capture()->At(96 + x / 10, 72 + y / 10); }
+
+  const Color red{1, 0, 0}, green{0, 1, 0};
+};
+
+TEST_F(Drawing, MasksCutTheirChildrenAndAWidgetCanLieBetweenSprites) {
+  const TexturePtr topHalf = Texture::Create(8, 8), white = Texture::Create(400, 400, kWhite);
+  std::ranges::fill(topHalf->EditPixels().subspan(32), Pixel::From(kWhite));
+  Build([&](Node canvas) {
+    canvas.Child("back").Stretch().Fill(kBlack);
+    canvas.Child("masked").At(-500, 200).Size(400, 400).With<SpriteMask>(Sprite::FromTexture(topHalf)).Child("ink").Size(900, 900).Fill(red);
+    canvas.Child("clipped").At(-500, -400).Size(200, 200).With<RectMask>().Child("ink").Size(500, 500).Fill(green);
+    canvas.Child("front").At(600, 0).Order(3).Sprite(Sprite::FromTexture(white)).Tint(red);
+    canvas.Child("between").At(400, 0).Order(2).Size(400, 400).Fill(green);
+    canvas.Child("behind").At(200, 0).Order(1).Sprite(Sprite::FromTexture(white));
+  });
+  Step();
+  const std::tuple<int, int, Color> expected[] = {{-500, 300, red}, {-500, 100, kBlack}, {-500, 500, kBlack}, {-500, -400, green},
+                                                  {-500, -250, kBlack}, {100, 0, kWhite}, {300, 0, green}, {500, 0, red}};
+  for (const auto& [x, y, color] : expected) EXPECT_EQ(At(x, y), Pixel::From(color)) << x << ", " << y;
+
+  for (int i = 300 * 400; i < 400 * 400; ++i) white->EditPixels({0, 300, 200, 100})[i] = {};
+  EXPECT_EQ(At(100, 150), Pixel::From(kBlack)) << "painting shows";
+  EXPECT_EQ(Texture::Decode(topHalf->EncodePng())->At(0, 7), Pixel::From(kWhite));
+}
+
+}  // namespace widgets_test
