@@ -10,7 +10,12 @@ namespace objects_test {
 
 using namespace engine;
 using testing::ElementsAre;
-using Objects = EngineTest;
+
+struct Objects : EngineTest {
+  // Witnesses write to the trace until they go.
+  ~Objects() override { app.reset(); }
+  std::string trace;
+};
 
 struct Witness final : Component {
   explicit Witness(std::string& trace) : trace(trace) {}
@@ -25,7 +30,6 @@ struct Witness final : Component {
 };
 
 TEST_F(Objects, ASceneWakesWhenCompleteAndTakesAllButKeptObjectsWithIt) {
-  std::string trace;
   Scenes::Register("first", [&](Node root) { root.With<Witness>(trace).Child("child"); });
   Scenes::Register("second", [](Node) {});
   Scenes::Load("first");
@@ -103,7 +107,6 @@ TEST_F(Objects, ATweenCompletesOnceUnlessItsObjectGoes) {
 }
 
 TEST_F(Objects, AWallHoldsABodyHoweverFarItIsMovedAndLetsItSlide) {
-  std::string trace;
   const Node body = Node(Object::Create("body")).With<BoxCollider>(Vec2{1, 1}).With<Rigidbody>(Rigidbody::Kind::Dynamic).With<Witness>(trace);
   Node(Object::Create("wall")).At(2, 0).With<BoxCollider>(Vec2{0.2f, 50});
   Node(Object::Create("bell")).At(1, 3).Touchable(1, 1);

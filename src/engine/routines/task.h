@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,9 +55,11 @@ class Task final {
     };
 
     promise_type() = default;
+    // Sees the coroutine's arguments, `*this` first. g++ 12 gives that an odd type, so only its address is tested.
     template <class Self, class... Rest>
-    requires std::derived_from<std::remove_cvref_t<Self>, Component> promise_type(Self&& self, Rest&&...)
-        : owner(&self) {}
+    promise_type(Self&& self, Rest&&...) {
+      if constexpr (std::is_convertible_v<decltype(&self), const Component*>) owner = &self;
+    }
 
     Task get_return_object() { return Task(this->result); }
     Start initial_suspend() const noexcept { return {}; }
