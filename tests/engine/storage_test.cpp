@@ -81,7 +81,7 @@ struct Served : EngineTest {
   }
 
   std::function<void(std::string&)> tamper = [](std::string&) {};
-  std::string video = Assets::Get<VideoClip>("shell/intro_landscape").read();
+  std::string video = Assets::Get<VideoClip>("Intro/Videos/Landscape/1560x720").read();
   std::promise<void> released;
   httplib::Server server;
   std::string root;
@@ -141,7 +141,7 @@ TEST_F(Served, AStreamNeedsItsHeaderAndCanBeSoughtAndFinished) {
   EXPECT_EQ(Watch(*player, FirstFrameReady), (std::vector{ReadyToPlay, Started, FirstFrameReady}));
   StepSeconds(1);
   EXPECT_NEAR(player->Position(), 1, 0.02);
-  player->Open(Assets::Get<VideoClip>("shell/intro_landscape"), true);
+  player->Open(Assets::Get<VideoClip>("Intro/Videos/Landscape/1560x720"), true);
   Watch(*player, FirstFrameReady);
   player->Seek(2.5);
   EXPECT_EQ(Watch(*player, FinishedPlaying), (std::vector{StartedSeeking, FinishedSeeking, FinishedPlaying}));
