@@ -14,7 +14,9 @@ using namespace engine;
 
 // The main thread's work for a frame of so many animated sprites, with a text for every twenty of them.
 void AnimatedFrame(benchmark::State& state) {
-  Engine app({.dataDir = std::filesystem::temp_directory_path() / "gubblefin-benchmark", .display = EngineOptions::Display::Offscreen, .seed = 1});
+  Engine app({.dataDir = std::filesystem::temp_directory_path() / "gubblefin-benchmark",
+              .display = EngineOptions::Display::Offscreen,
+              .seed = 1});
   const Node root = Object::Create("scene");
   kit::MainCamera(root);
   const Node canvas = root.Child("canvas").Canvas();
@@ -32,6 +34,13 @@ void AnimatedFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(AnimatedFrame)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnimatedFrame)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

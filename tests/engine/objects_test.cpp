@@ -76,10 +76,13 @@ TEST_F(Objects, AnAnimatorFollowsItsParametersRaisesCuesOnceAndUndoesItsPose) {
   std::vector<std::string> cues;
   const auto note = [&](const char* text) { return [&cues, text](Object&) { cues.push_back(text); }; };
   const Node node = Node(Object::Create("actor")).At(10, 0);
-  const auto animator = node.Animator({{"idle", Clip(1).Loop().Call(0.5f, note("tick"))},
-                                       {"jump", Clip(1).MoveY({0, 100, 0}).Call(0, note("up")).Call(1, note("down")), "idle"},
-                                       {"sad", Clip(1).Rotate({20})}});
-  animator->AddTransition({"idle", "jump", "Go"}).AddTransition({"", "sad", "IsSad"}).AddTransition({"sad", "idle", "IsSad", 0});
+  const auto animator =
+      node.Animator({{"idle", Clip(1).Loop().Call(0.5f, note("tick"))},
+                     {"jump", Clip(1).MoveY({0, 100, 0}).Call(0, note("up")).Call(1, note("down")), "idle"},
+                     {"sad", Clip(1).Rotate({20})}});
+  animator->AddTransition({"idle", "jump", "Go"})
+      .AddTransition({"", "sad", "IsSad"})
+      .AddTransition({"sad", "idle", "IsSad", 0});
   animator->SetTrigger("Go");
   StepSeconds(0.5);
   EXPECT_NEAR(node->ToWorld({}).y, 100, 1);
@@ -107,7 +110,10 @@ TEST_F(Objects, ATweenCompletesOnceUnlessItsObjectGoes) {
 }
 
 TEST_F(Objects, AWallHoldsABodyHoweverFarItIsMovedAndLetsItSlide) {
-  const Node body = Node(Object::Create("body")).With<BoxCollider>(Vec2{1, 1}).With<Rigidbody>(Rigidbody::Kind::Dynamic).With<Witness>(trace);
+  const Node body = Node(Object::Create("body"))
+                        .With<BoxCollider>(Vec2{1, 1})
+                        .With<Rigidbody>(Rigidbody::Kind::Dynamic)
+                        .With<Witness>(trace);
   Node(Object::Create("wall")).At(2, 0).With<BoxCollider>(Vec2{0.2f, 50});
   Node(Object::Create("bell")).At(1, 3).Touchable(1, 1);
   Step(2);

@@ -39,7 +39,8 @@ TEST_F(Storage, PreferencesAreOnDiskAtTheEndOfTheFrameAndADamagedFileIsKept) {
 TEST(JsonText, KeepsOrderAndRefusesWhatIsNotJson) {
   const std::string text = R"({"z":[1,2.5,true,null],"a":"한\n\"","big":9007199254740993})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);
-  for (const std::string& bad : {std::string(), text.substr(0, 20), text + "x", std::string(5000, '[')}) EXPECT_FALSE(Json::TryParse(bad));
+  for (const std::string& bad : {std::string(), text.substr(0, 20), text + "x", std::string(5000, '[')})
+    EXPECT_FALSE(Json::TryParse(bad));
   EXPECT_THROW(Json::Parse(text)["big"].Int(), JsonError);
 }
 
@@ -90,7 +91,9 @@ struct Served : EngineTest {
 
 TEST_F(Served, ACutOrAlteredBundleIsRefusedAndADamagedCacheHeals) {
   const int64_t size = Await(Catalogue::DownloadSize("words/apple"));
-  const std::function<void(std::string&)> damages[] = {[](std::string& zip) { zip.pop_back(); }, [](std::string& zip) { ++zip[99]; }, [](std::string& zip) { zip += "more"; }};
+  const std::function<void(std::string&)> damages[] = {[](std::string& zip) { zip.pop_back(); },
+                                                       [](std::string& zip) { ++zip[99]; },
+                                                       [](std::string& zip) { zip += "more"; }};
   for (const auto& damage : damages) {
     tamper = damage;
     EXPECT_THROW(Await(Catalogue::Download("words/apple")), std::runtime_error);
@@ -101,18 +104,22 @@ TEST_F(Served, ACutOrAlteredBundleIsRefusedAndADamagedCacheHeals) {
   const AudioClip apple = Await(Assets::Load<AudioClip>("words/apple"));
   size_t samples = 0;
   MediaReader reader(apple.Read());
-  while (const auto packet = reader.ReadPacket()) reader.DecodeSound(*packet, [&](double, auto part) { samples += part.size() / 2; });
+  while (const auto packet = reader.ReadPacket())
+    reader.DecodeSound(*packet, [&](double, auto part) { samples += part.size() / 2; });
   EXPECT_NEAR(static_cast<double>(samples) / Sound::kRate, apple.Length(), 0.03);
   Restart();
   EXPECT_EQ(Await(Catalogue::DownloadSize("words/apple")), 0);
 
-  for (const auto& file : std::filesystem::directory_iterator(dataDir + "/cache/bundles")) std::filesystem::resize_file(file, 1000);
+  for (const auto& file : std::filesystem::directory_iterator(dataDir + "/cache/bundles"))
+    std::filesystem::resize_file(file, 1000);
   Restart();
   EXPECT_EQ(Await(Catalogue::DownloadSize("words/apple")), size);
 }
 
 TEST_F(Served, ANewerCatalogueIsKeptUnlessItNamesAFileOutsideTheCache) {
-  const auto newer = [](const std::string& text) { return Replace(Replace(text, "\"words/apple\"", "\"words/quince\""), "\"version\":\"", "\"version\":\"2"); };
+  const auto newer = [](const std::string& text) {
+    return Replace(Replace(text, "\"words/apple\"", "\"words/quince\""), "\"version\":\"", "\"version\":\"2");
+  };
   tamper = [&](std::string& text) { text = Replace(newer(Json::Parse(text).Dump()), "\"file\":\"", "\"file\":\"../"); };
   EXPECT_THROW(Await(Catalogue::Update()), std::runtime_error);
   EXPECT_FALSE(Assets::Exists("words/quince"));
@@ -125,7 +132,9 @@ TEST_F(Served, ANewerCatalogueIsKeptUnlessItNamesAFileOutsideTheCache) {
 }
 
 TEST_F(Served, BadRequestsEndInAnError) {
-  const WebRequest requests[] = {{.url = root + "/silent"}, {.url = root + "/nowhere"}, {.url = "file:///etc/hostname"},
+  const WebRequest requests[] = {{.url = root + "/silent"},
+                                 {.url = root + "/nowhere"},
+                                 {.url = "file:///etc/hostname"},
                                  {.url = root + "/bundles/catalog.json", .headers = {{"A", "b\r\nC: d"}}}};
   for (const WebRequest& request : requests) EXPECT_FALSE(Await(Web::Send(request)).Ok()) << request.url;
 }

@@ -16,13 +16,15 @@ Node Scroller(Node view, bool horizontal) {
   const auto scroll = view.With<RectMask>().Add<ScrollView>();
   scroll->horizontal = horizontal;
   scroll->vertical = !horizontal;
-  return scroll->content = view.Child(view->Name() + " content").Size(horizontal ? 5000 : 1000, horizontal ? 300 : 5000);
+  return scroll->content =
+             view.Child(view->Name() + " content").Size(horizontal ? 5000 : 1000, horizontal ? 300 : 5000);
 }
 
 TEST_F(Widgets, NestedScrollViewsShareDragsByDirectionAndADragIsNoClick) {
   int clicks = 0;
   const Node root = Build([&](Node canvas) {
-    const Node row = Scroller(Scroller(canvas.Child("page").Size(1000, 1000), false).Child("row").Size(1000, 300), true);
+    const Node row =
+        Scroller(Scroller(canvas.Child("page").Size(1000, 1000), false).Child("row").Size(1000, 300), true);
     row.Child("cell").Size(900, 300).Add<Button>()->onClick.AddListener([&] { ++clicks; });
   });
   const Vec2 middle = Screen::Size() / 2;
@@ -44,7 +46,8 @@ TEST_F(Widgets, NestedScrollViewsShareDragsByDirectionAndADragIsNoClick) {
 TEST_F(Widgets, OnlyTheTopmostTakesAClickEvenWhenPressAndReleaseComeTogether) {
   std::string clicked;
   Build([&](Node canvas) {
-    for (const char* name : {"raised", "later", "faded"}) canvas.Child(name).Size(200, 200).Add<Button>()->onClick.AddListener([&, name] { clicked += name; });
+    for (const char* name : {"raised", "later", "faded"})
+      canvas.Child(name).Size(200, 200).Add<Button>()->onClick.AddListener([&, name] { clicked += name; });
     canvas["raised"].Order(1);
     canvas["faded"].Order(2).Alpha(0);
   });
@@ -67,8 +70,10 @@ TEST_F(Widgets, AFittedRowLaysOutItsActiveChildren) {
 }
 
 TEST_F(Widgets, TextWrapsAndShrinksIntoItsRectangle) {
-  for (const char* words : {"A rather long sentence that has to be wrapped", "네트워크 연결을 확인한 뒤 다시 시도해 주세요", "Unbreakableunbreakable"}) {
-    const Vec2 size = Node(Object::Create("text")).Size(400, 300).Text(words, {.size = 80}).Get<Text>()->PreferredSize();
+  for (const char* words : {"A rather long sentence that has to be wrapped",
+                            "네트워크 연결을 확인한 뒤 다시 시도해 주세요", "Unbreakableunbreakable"}) {
+    const Vec2 size =
+        Node(Object::Create("text")).Size(400, 300).Text(words, {.size = 80}).Get<Text>()->PreferredSize();
     EXPECT_LE(size.x, 400) << words;
     EXPECT_GT(size.x, 250) << words;
     EXPECT_LE(size.y, 320) << words;
@@ -76,7 +81,8 @@ TEST_F(Widgets, TextWrapsAndShrinksIntoItsRectangle) {
 }
 
 TEST_F(Widgets, AnInputFieldEditsByCharacters) {
-  const auto field = Build([](Node canvas) { canvas.Child("name").Size(600, 150).With<InputField>(); })["name"].Get<InputField>();
+  const auto field =
+      Build([](Node canvas) { canvas.Child("name").Size(600, 150).With<InputField>(); })["name"].Get<InputField>();
   field->characterLimit = 3;
   Click(Screen::Size() / 2);
   Input::FeedText("민아야호");
@@ -103,15 +109,22 @@ TEST_F(Drawing, MasksCutTheirChildrenAndAWidgetCanLieBetweenSprites) {
   std::ranges::fill(topHalf->EditPixels().subspan(32), Pixel::From(kWhite));
   Build([&](Node canvas) {
     canvas.Child("back").Stretch().Fill(kBlack);
-    canvas.Child("masked").At(-500, 200).Size(400, 400).With<SpriteMask>(Sprite::FromTexture(topHalf)).Child("ink").Size(900, 900).Fill(red);
+    canvas.Child("masked")
+        .At(-500, 200)
+        .Size(400, 400)
+        .With<SpriteMask>(Sprite::FromTexture(topHalf))
+        .Child("ink")
+        .Size(900, 900)
+        .Fill(red);
     canvas.Child("clipped").At(-500, -400).Size(200, 200).With<RectMask>().Child("ink").Size(500, 500).Fill(green);
     canvas.Child("front").At(600, 0).Order(3).Sprite(Sprite::FromTexture(white)).Tint(red);
     canvas.Child("between").At(400, 0).Order(2).Size(400, 400).Fill(green);
     canvas.Child("behind").At(200, 0).Order(1).Sprite(Sprite::FromTexture(white));
   });
   Step();
-  const std::tuple<int, int, Color> expected[] = {{-500, 300, red}, {-500, 100, kBlack}, {-500, 500, kBlack}, {-500, -400, green},
-                                                  {-500, -250, kBlack}, {100, 0, kWhite}, {300, 0, green}, {500, 0, red}};
+  const std::tuple<int, int, Color> expected[] = {{-500, 300, red},    {-500, 100, kBlack},  {-500, 500, kBlack},
+                                                  {-500, -400, green}, {-500, -250, kBlack}, {100, 0, kWhite},
+                                                  {300, 0, green},     {500, 0, red}};
   for (const auto& [x, y, color] : expected) EXPECT_EQ(At(x, y), Pixel::From(color)) << x << ", " << y;
 
   for (int i = 300 * 400; i < 400 * 400; ++i) white->EditPixels({0, 300, 200, 100})[i] = {};

@@ -4,7 +4,11 @@
 #include "tests/kit/sample_screen.h"
 
 int main(int, char** argv) {
-  engine::Engine app({.dataDir = argv[1], .display = engine::EngineOptions::Display::Window, .width = 1280, .height = 720, .title = "Sample screen"});
+  engine::Engine app({.dataDir = argv[1],
+                      .display = engine::EngineOptions::Display::Window,
+                      .width = 1280,
+                      .height = 720,
+                      .title = "Sample screen"});
   const engine::Node screen = engine::Instantiate(engine::Template{"sample", BuildSampleScreen});
   bool clicked = false;
   screen["back"].Get<engine::Button>()->onClick.AddListener([&] {
