@@ -85,6 +85,7 @@ void LogUpdateAnswer(const char* button) { KWLogSender::Post("patcher_update", J
 }  // namespace
 
 Routine KWPatcherDataParsor::ParsingPathcerDataFromText(std::string versionText) {
+  updatePending = false;
   if (versionText.empty()) co_return Log::Error("[Exception] version text is invailable");
   ReadVersionFile(versionText);
   if (Container::joAppInfo) co_await ParsingAppInfo();
