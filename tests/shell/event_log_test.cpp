@@ -20,7 +20,9 @@ class EventLogTest : public AppTest {
   EventLogTest() { Settings::Set("log_root", server.Root()); }
 
   // Not on the application root, which has records of its own to send.
-  static void Begin(const char* name) { Object::Create("sender")->Add<Component>()->StartRoutine(KWLogSender::SendEventLog(name)); }
+  static void Begin(const char* name) {
+    Object::Create("sender")->Add<Component>()->StartRoutine(KWLogSender::SendEventLog(name));
+  }
 
   // Sends these at once to a server that answers so, and gives the records that it received.
   std::vector<Json> Send(int status, std::initializer_list<const char*> names) {

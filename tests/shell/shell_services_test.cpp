@@ -69,9 +69,9 @@ TEST_F(ShellServicesTest, TheDownloaderKeepsWholeFilesInsideItsFolder) {
   for (const char* path : {"/a.mp4", "/a./b"}) server.Set(path, {"film"});
   server.Set("/cut.mp4", {"film", 200, StubServer::Answer::Manner::CutShort});
   auto& list = Patcher::KWPatchDataContainer::lstDLCInfo;
-  list = {{12, 4, "EN", "a1", server.Root() + "/a.mp4"},  {13, 4, "KO", "a1", server.Root() + "/a.mp4"},
+  list = {{12, 4, "EN", "a1", server.Root() + "/a.mp4"},       {13, 4, "KO", "a1", server.Root() + "/a.mp4"},
           {14, 4, "EN", "/../../x", server.Root() + "/a.mp4"}, {15, 4, "EN", "a1", server.Root() + "/a./b"},
-          {16, 4, "EN", "a1", server.Root() + "/cut.mp4"}, {17, 1ull << 63, "EN", "a1", server.Root() + "/a.mp4"}};
+          {16, 4, "EN", "a1", server.Root() + "/cut.mp4"},     {17, 1ull << 63, "EN", "a1", server.Root() + "/a.mp4"}};
   const auto downloader = KWContentsDownloader::Instance();
   const auto stored = [&] {
     std::set<std::string> names;

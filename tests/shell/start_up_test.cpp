@@ -91,7 +91,8 @@ std::vector<ServerCase> ServerCases() {
   using enum Answer::Manner;
   const Answer version{kVersionFile}, list{kContentList};
   const auto versionWith = [](const char* part, const char* with) { return Answer{Replace(kVersionFile, part, with)}; };
-  const std::string unreadVersion = "[Exception] ParsingPathcerDataFromText", unreadList = "[Exception] CreateCdnDataList";
+  const std::string unreadVersion = "[Exception] ParsingPathcerDataFromText",
+                    unreadList = "[Exception] CreateCdnDataList";
   return {{"VersionEmpty", {""}, list, "version text is invailable", false, false},
           {"VersionNotJson", {"<html>"}, list, unreadVersion, false, false},
           {"VersionOfWrongTypes", {R"({"app_info": 3, "listdata": []})"}, list, unreadVersion, false, false},
@@ -140,6 +141,7 @@ TEST_F(StartUpTest, OfflineWithACacheStopsAtTheNetworkPopup) {
   StepSeconds(5);
   Shot("offline");
   EXPECT_TRUE(Find("popup_network(Clone)"));
+  EXPECT_FALSE(Find("popup_bg/CloseButton"));
   EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
   EXPECT_EQ(Container::nAppVersion, 7);
   EXPECT_EQ(Container::lstDLCInfo.size(), 1u);
@@ -155,7 +157,8 @@ TEST_F(StartUpTest, OfflineWithoutACacheCanOnlyQuit) {
   EXPECT_FALSE(Files::Exists(cachedVersion));
   Press("buttons/ok");
   EXPECT_TRUE(Application::Quitting());
-  EXPECT_TRUE(Contains(Files::Read(dataDir + "/my_app_data/send_failed_event.json").value(), "first_connection_failed"));
+  EXPECT_TRUE(
+      Contains(Files::Read(dataDir + "/my_app_data/send_failed_event.json").value(), "first_connection_failed"));
 }
 
 TEST_F(StartUpTest, EveryTestSceneOpens) {

@@ -107,7 +107,7 @@ Node BuildOpening(Node opening) {
 }
 
 Node BuildTitleCard(Node card) {
-  const Node logo = card.Child("logo").Sprite("shell/title_en");
+  const Node logo = card.Child("logo").Scale(0.92f).Sprite("shell/title_en");
   logo.Animator({{"appear", kit::PopIn(0.5f), "float"}, {"float", kit::Bob(10, 3)}});
   kit::Sparkles(logo.Child("sparkles"), {1400, 360});
   kit::Rays(card.Child("rays").At(0, 420).Order(-1), 3000);

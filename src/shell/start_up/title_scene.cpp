@@ -103,7 +103,11 @@ Routine TitleScene::CorOpening() {
 
 Routine TitleScene::MoveScene() {
   if (!Kestrowind::Tvz::KWMembershipUtils::IsEnableInternet()) {
-    PopupManager::Instance()->LoadPopup(CommonConstant::PopupNetwork);
+    const Task<> notice = PopupManager::Instance()->LoadPopup(CommonConstant::PopupNetwork);
+    co_await notice;
+    // Nothing on the title can be touched, so closing the pop-up would leave no way on.
+    if (const auto close = Find("popup_bg/CloseButton")) close->SetActive(false);
+    if (const auto retry = Find("popup_bg/ActionButton")) retry->SetLocalPosition({0, retry->LocalPosition().y});
     co_return;
   }
   while (Patcher::KWPatcherDataParsor::IsUpdatePending()) co_await NextFrame();
