@@ -49,6 +49,7 @@ class Display final {
   float _shrunkBy = 1;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
+  SDL_Texture* _corner = nullptr;
   std::unique_ptr<ScenePainter> _painter;
 };
 

@@ -70,11 +70,20 @@ struct Placed {
   Shape shape;
 };
 
+// Bodies are few, so this is far quicker than asking each object for one.
+Rigidbody* BodyAbove(const Object& object) {
+  Rigidbody* nearest = nullptr;
+  for (Rigidbody* body : RunningOnes<Rigidbody>()) {
+    if (object.IsWithin(body->Owner()) && (!nearest || body->Owner().IsWithin(nearest->Owner()))) nearest = body;
+  }
+  return nearest;
+}
+
 std::vector<Placed> PlaceColliders() {
   std::vector<Placed> placed;
   placed.reserve(RunningOnes<Collider>().size());
   for (Collider* collider : RunningOnes<Collider>())
-    placed.push_back({collider, collider->Body().Get(), Shape(*collider)});
+    placed.push_back({collider, BodyAbove(collider->Owner()), Shape(*collider)});
   return placed;
 }
 
