@@ -1,0 +1,99 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/translations.h"
+#include "foundation/language/kw_language_manager.h"
+#include "foundation/sound/audio_source_container.h"
+#include "foundation/sound/kw_sound_manager.h"
+#include "foundation/sound/setting_manager.h"
+#include "foundation/sound/sound_controller.h"
+#include "foundation/sound/sound_setting.h"
+#include "tests/foundation/foundation_test.h"
+
+namespace {
+
+using Kestrowind::Util::KWLanguageManager;
+using Kestrowind::Util::KWSoundManager;
+
+class Sound : public FoundationTest {
+ protected:
+  Sound() : FoundationTest({.device = {.language = "es"}}) {
+    listener = engine::AudioSource::Played().AddListener([this](const engine::AudioClip& clip) { played.push_back(clip.Name()); });
+  }
+  ~Sound() override { engine::AudioSource::Played().RemoveListener(listener); }
+
+  static engine::AudioClip Lasting(float seconds) { return engine::AudioClip({.key = "test", .length = seconds}); }
+
+  std::vector<std::string> played;
+  engine::ListenerId listener;
+};
+
+TEST_F(Sound, ThePoolReusesEndedSourcesButNotPausedOrLoopingOnes) {
+  const auto sounds = KWSoundManager::Instance();
+  const auto paused = sounds->PlaySound(Lasting(1));
+  const auto looping = sounds->PlaySound(Lasting(1), 1, true);
+  const auto ended = sounds->PlaySound(Lasting(1));
+  sounds->PlayBGM(Lasting(1));
+  StepSeconds(0.5);
+  sounds->Pause(paused);
+  StepSeconds(3);
+  EXPECT_EQ(sounds->PlaySound(Lasting(1)), ended);
+
+  sounds->StopAllSoundWithOutBGM();
+  Step(2);
+  EXPECT_FALSE(looping->IsPlaying());
+  EXPECT_EQ(sounds->GetNameBGM(), "test");
+  EXPECT_EQ(sounds->PlaySound(Lasting(1)), paused);
+  EXPECT_EQ(engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre().size(), 4u);
+  sounds->StopBGM();
+  EXPECT_EQ(sounds->GetNameBGM(), "");
+}
+
+TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayAndGoThroughTheMixer) {
+  const auto sounds = KWSoundManager::Instance();
+  bool done = false;
+  sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(3), [&] { done = true; }, 1, 2, 1));
+  StepSeconds(3.9);
+  EXPECT_EQ(played.size(), 1u);
+  StepSeconds(0.2);
+  EXPECT_EQ(played.size(), 2u);
+  Kestrowind::Util::SoundSetting::SetSFXVolume(-100);
+  EXPECT_EQ(engine::FindOfType<engine::AudioSource>()->outputGroup->decibels, -80);
+  StepSeconds(3.8);
+  EXPECT_FALSE(done);
+  StepSeconds(0.2);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(Sound, EveryInterfaceSoundExistsAndTheParentsSwitchesSilenceThem) {
+  using Names = UISoundNames;
+  const std::vector<std::string> names{Names::Btn, Names::BackBtn, Names::CheckBox, Names::Toggle, Names::Opening, Names::OpeningTitle, Names::MainBgm, Names::Star, Names::BoxOpen, Names::BoxUp, Names::Lock, Names::Finish, Names::Smoke, Names::LibraryBgm};
+  for (const std::string& name : names) {
+    SoundController::Instance()->PlaySound(name);
+    Step(5);
+  }
+  EXPECT_EQ(played, names);
+
+  played.clear();
+  SoundController::Instance()->PlaySound(Names::LibraryBgm);
+  SettingManager::Instance()->SetEffectSoundEnable(false);
+  SettingManager::Instance()->SetBGMSoundEnable(false);
+  SoundController::Instance()->PlaySound(Names::Btn);
+  SoundController::Instance()->PlayBGMSoundByControl(Names::MainBgm);
+  SoundController::Instance()->PlayLocSound(Names::Title);
+  EXPECT_EQ(played, std::vector<std::string>{Names::Title});
+  EXPECT_EQ(KWSoundManager::Instance()->GetNameBGM(), "");
+}
+
+TEST_F(Sound, NarrationAndTextsFollowTheChosenLanguageAlsoAfterARestart) {
+  const LocSoundData voices(engine::Json::Parse(R"({"en": ["ui/btn"], "es": ["ui/star"]})"));
+  EXPECT_EQ(voices.GetList().front().Name(), "star");
+  KWLanguageManager::SetContentsLanguage(engine::SystemLanguage::French);
+  EXPECT_EQ(KWLanguageManager::ContentsLanguage(), engine::SystemLanguage::Spanish);
+  KWLanguageManager::SetContentsLanguage(engine::SystemLanguage::Korean);
+  EXPECT_EQ(voices.GetList().front().Name(), "btn");
+
+  Restart();
+  KWLanguageManager::RestoreChosenLanguage();
+  EXPECT_EQ(engine::Translations::Language(), "Korean");
+}
+
+}  // namespace
