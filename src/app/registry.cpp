@@ -1,5 +1,6 @@
 #include "app/registry.h"
 
+#include "ai/ai.h"
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
 #include "lessons/lessons.h"
@@ -14,6 +15,7 @@ void RegisterEverything() {
 
   // The activities.
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
+  RegisterAi();
 }
 
 }  // namespace app

@@ -22,7 +22,8 @@ class Downloads : public FoundationTest {
 
   static AddressableManager::Activities ActivitiesOf(std::initializer_list<const char*> keys) {
     AddressableManager::Activities activities{nullptr};
-    for (const char* key : keys) activities.push_back(std::make_shared<BaseActivityData>(engine::Json::Object({{"key", key}})));
+    for (const char* key : keys)
+      activities.push_back(std::make_shared<BaseActivityData>(engine::Json::Object({{"key", key}})));
     return activities;
   }
 
@@ -30,7 +31,8 @@ class Downloads : public FoundationTest {
   std::string Download(const char* key) {
     std::string told;
     AddressableManager::Instance()->SetTask(
-        key, [&](bool) { told += "complete"; }, [&](const std::string&, int) { told += "failure"; }, [&](float share) { progress = share; });
+        key, [&](bool) { told += "complete"; }, [&](const std::string&, int) { told += "failure"; },
+        [&](float share) { progress = share; });
     StepSeconds(1);
     return told;
   }

@@ -14,7 +14,8 @@ class FoundationTest : public EngineTest {
   explicit FoundationTest(engine::EngineOptions options = {}) : EngineTest(std::move(options)) { RegisterFoundation(); }
 
   void StartLocalServices() {
-    services = std::make_unique<local_services::LocalServices>(local_services::Options{dataDir, engine::Engine::DefaultContentDir()});
+    services = std::make_unique<local_services::LocalServices>(
+        local_services::Options{dataDir, engine::Engine::DefaultContentDir()});
     ServiceAddresses::SetDefaults(services->Root());
   }
 

@@ -18,7 +18,7 @@ class Painter : public FoundationTest {
       const auto quad = root.Child("quad").At(200, 0);
       const auto renderer = quad.Add<engine::MeshRenderer>();
       renderer->mesh = engine::Mesh::Quad({400, 400});
-      renderer->materials = {std::make_shared<engine::Material>("paper")};
+      renderer->materials = {std::make_shared<engine::Material>(std::string("paper"))};
       renderer->materials[0]->textures["_MainTex"] = engine::Texture::Create(100, 100, kPaper.ToColor());
       quad.Add<engine::MeshCollider>(renderer->mesh);
       canvas = quad.Add<InkCanvas>();
@@ -38,8 +38,12 @@ class Painter : public FoundationTest {
 
 TEST_F(Painter, EachBlendChangesJustThePixelsUnderTheBrush) {
   using enum ColorBlendType;
-  const std::tuple<ColorBlendType, float, engine::Pixel> cases[] = {
-      {UseColor, 1, kRed}, {UseBrush, 1, {0, 255, 0, 255}}, {UsePattern, 1, {255, 255, 255, 255}}, {NeutralBrush, 1, {128, 128, 0, 255}}, {AlphaOnly, 0.2f, {0, 0, 255, 51}}, {EraseByAlpha, 0.5f, {0, 0, 255, 127}}};
+  const std::tuple<ColorBlendType, float, engine::Pixel> cases[] = {{UseColor, 1, kRed},
+                                                                    {UseBrush, 1, {0, 255, 0, 255}},
+                                                                    {UsePattern, 1, {255, 255, 255, 255}},
+                                                                    {NeutralBrush, 1, {128, 128, 0, 255}},
+                                                                    {AlphaOnly, 0.2f, {0, 0, 255, 51}},
+                                                                    {EraseByAlpha, 0.5f, {0, 0, 255, 127}}};
   for (const auto& [blending, alpha, expected] : cases) {
     SCOPED_TRACE(static_cast<int>(blending));
     canvas->ResetPaint();
@@ -63,7 +67,7 @@ TEST_F(Painter, RaysAndWorldPointsFindTheirPixelAndErasingRestoresIt) {
   ASSERT_TRUE(canvas->Erase(brush, engine::Physics::Raycast(*camera, camera->WorldToScreenPoint(point)).value()));
   EXPECT_EQ(Changed(), 0);
 
-  EXPECT_FALSE(canvas->Paint(brush, engine::Vec3{40, 33})) << "the nearest surface is tried once";
+  EXPECT_FALSE(canvas->Paint(brush, engine::Vec3{2.1f, 9})) << "the nearest surface is tried once";
   EXPECT_FALSE(canvas->PaintUVDirect(std::nullopt, {}));
   ASSERT_TRUE(canvas->PaintUVDirect(brush, {0, 0}));
   EXPECT_EQ(Changed(), 100);

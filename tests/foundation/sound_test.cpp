@@ -16,7 +16,8 @@ using Kestrowind::Util::KWSoundManager;
 class Sound : public FoundationTest {
  protected:
   Sound() : FoundationTest({.device = {.language = "es"}}) {
-    listener = engine::AudioSource::Played().AddListener([this](const engine::AudioClip& clip) { played.push_back(clip.Name()); });
+    listener = engine::AudioSource::Played().AddListener(
+        [this](const engine::AudioClip& clip) { played.push_back(clip.Name()); });
   }
   ~Sound() override { engine::AudioSource::Played().RemoveListener(listener); }
 
@@ -50,7 +51,8 @@ TEST_F(Sound, ThePoolReusesEndedSourcesButNotPausedOrLoopingOnes) {
 TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayAndGoThroughTheMixer) {
   const auto sounds = KWSoundManager::Instance();
   bool done = false;
-  sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(3), [&] { done = true; }, 1, 2, 1));
+  sounds->StartRoutine(sounds->PlaySoundAsync(
+      Lasting(3), [&] { done = true; }, 1, 2, 1));
   StepSeconds(3.9);
   EXPECT_EQ(played.size(), 1u);
   StepSeconds(0.2);
@@ -65,7 +67,10 @@ TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayAndGoThroughTheMixer) {
 
 TEST_F(Sound, EveryInterfaceSoundExistsAndTheParentsSwitchesSilenceThem) {
   using Names = UISoundNames;
-  const std::vector<std::string> names{Names::Btn, Names::BackBtn, Names::CheckBox, Names::Toggle, Names::Opening, Names::OpeningTitle, Names::MainBgm, Names::Star, Names::BoxOpen, Names::BoxUp, Names::Lock, Names::Finish, Names::Smoke, Names::LibraryBgm};
+  const std::vector<std::string> names{Names::Btn,     Names::BackBtn,      Names::CheckBox, Names::Toggle,
+                                       Names::Opening, Names::OpeningTitle, Names::MainBgm,  Names::Star,
+                                       Names::BoxOpen, Names::BoxUp,        Names::Lock,     Names::Finish,
+                                       Names::Smoke,   Names::LibraryBgm};
   for (const std::string& name : names) {
     SoundController::Instance()->PlaySound(name);
     Step(5);

@@ -25,11 +25,17 @@ class Touches : public FoundationTest {
         if (heard.empty() || heard.back() != line) heard.push_back(line);
       };
     };
-    return &node.Touchable(200, 200).Add<TouchReciever>()->SetOnTouchBegin(note(" begin")).SetOnTouchDrag(note(" drag")).SetOnTouchEnd(note(" end"));
+    return &node.Touchable(200, 200)
+                .Add<TouchReciever>()
+                ->SetOnTouchBegin(note(" begin"))
+                .SetOnTouchDrag(note(" drag"))
+                .SetOnTouchEnd(note(" end"));
   }
 
   void DragMouse(engine::Vec2 from, engine::Vec2 to) {
-    for (const auto& [feed, at] : {std::pair(&engine::Input::FeedPress, from), {&engine::Input::FeedMove, to}, {&engine::Input::FeedRelease, to}}) {
+    for (const auto& [feed, at] : {std::pair(&engine::Input::FeedPress, from),
+                                   {&engine::Input::FeedMove, to},
+                                   {&engine::Input::FeedRelease, to}}) {
       feed(engine::Input::kMouse, at);
       Step(2);
     }

@@ -30,13 +30,16 @@ TEST_F(Utilities, DatesAreHeldWithinTheCalendarAndNonsenseGivesNow) {
 TEST_F(Utilities, TheScreenTurnsBeforeTheActionRuns) {
   using namespace TheTolvenzaCompany::English::Utils;
   int widthSeen = 0;
-  Utils::Instance()->StartRoutine(Utils::Instance()->ChangeOrientationAsync(DesiredOrientation::Portrait, [&] { widthSeen = engine::Screen::Width(); }, true));
+  Utils::Instance()->StartRoutine(Utils::Instance()->ChangeOrientationAsync(
+      DesiredOrientation::Portrait, [&] { widthSeen = engine::Screen::Width(); }, true));
   StepSeconds(0.3);
   EXPECT_EQ(widthSeen, 1080);
 }
 
 TEST_F(Utilities, TheAspectClamperFollowsTheWindow) {
-  const auto root = Build([](engine::Node root) { root.Child("stage").With<Kestrowind::InteractiveCore::Utils::AspectRatioClamper>(); });
+  const auto root = Build(
+      [](engine::Node root) { root.Child("stage").With<Kestrowind::InteractiveCore::Utils::AspectRatioClamper>(); });
+  Step();
   for (const auto& [width, ratio] : {std::pair(2400, 21.f / 9), {1000, 4.f / 3}, {1600, 1.6f}}) {
     engine::Screen::Resize(width, 1000);
     Step(2);
@@ -47,7 +50,8 @@ TEST_F(Utilities, TheAspectClamperFollowsTheWindow) {
 TEST_F(Utilities, ParticleCopiesGoBackToTheirPoolWithoutTheirListeners) {
   using Kestrowind::InteractiveCore::ParticleSystemPlayer;
   const auto root = Build([](engine::Node root) {
-    root.Child("burst").Inactive().With<engine::ParticleSystem>(engine::Emitter{.sprites = {engine::Sprite::Named("kit/dot")}, .burst = 3});
+    root.Child("burst").Inactive().With<engine::ParticleSystem>(
+        engine::Emitter{.sprites = {engine::Sprite::Named("kit/dot")}, .burst = 3});
   });
   const engine::ParticleSystem& original = *root["burst"].Get<engine::ParticleSystem>();
   ParticleSystemPlayer& player = ParticleSystemPlayer::current();

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/desktop.h"
+#include "tests/playthrough/driver/hearing.h"
 #include "tests/playthrough/driver/walk.h"
 
 using playthrough::Temper;
@@ -10,11 +11,13 @@ using playthrough::Walk;
 int main(int argc, char** argv) try {
   playthrough::WalkOptions options;
   std::string screen = "1920x1080";
+  std::vector<std::string> recordings;
   uint64_t seed = 1;
   const std::map<std::string, Temper> tempers{
       {"careful", Temper::Careful}, {"clumsy", Temper::Clumsy}, {"idle", Temper::Idle}};
   CLI::App cli("Plays Gubblefin English as a child would");
-  cli.add_option("walk", options.walk, "The walk to play, or \"list\"")->required();
+  cli.add_option("walk", options.walk, "The walk to play, \"list\", or \"hear\"")->required();
+  cli.add_option("recordings", recordings, "For \"hear\": sound files to transcribe, one line each");
   cli.add_option("--seed", seed, "Repeats a run");
   cli.add_option("--screen", screen, "The screen's size")->type_name("WxH");
   cli.add_option("--language", options.engine.device.language, "The device's language, such as ko");
@@ -23,6 +26,7 @@ int main(int argc, char** argv) try {
   cli.add_flag("--timing", options.timing, "Draw every frame and measure the main thread's work");
   CLI11_PARSE(cli, argc, argv);
 
+  if (options.walk == "hear") return playthrough::Hear(recordings);
   if (options.walk == "list") {
     for (const auto& [name, lives] : Walk::All()) std::cout << name << '\n';
     return 0;

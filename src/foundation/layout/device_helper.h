@@ -14,6 +14,7 @@ class DeviceHelper final {
 
   static bool CheckFoldableDevice() { return std::ranges::any_of(foldableModels, IsModel); }
   static bool CheckiPhoneDevices() { return std::ranges::any_of(iphonesModelsForSong, IsModel); }
+  static bool IsIos() { return IsModel("iPhone") || IsModel("iPad"); }
   static float GetScreenWidth() { return engine::Screen::Size().x; }
   static float GetScreenHeight() { return engine::Screen::Size().y; }
 

@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells the engine of the writing and speaking activities.
+void RegisterAi();

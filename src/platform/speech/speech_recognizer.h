@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ISpeechToTextListener {
+ public:
+  virtual void OnReadyForSpeech() = 0;
+  virtual void OnBeginningOfSpeech() = 0;
+  // From 0 to 1.
+  virtual void OnVoiceLevelChanged(float level) = 0;
+  virtual void OnPartialResultReceived(const std::string& text) = 0;
+  // Exactly once for each start that is not force-stopped.
+  virtual void OnResultReceived(const std::string& text, std::optional<int> errorCode) = 0;
+
+ protected:
+  ~ISpeechToTextListener() = default;
+};
+
+// Speech to text on the device. It hears one of the words and sentences of the data asset
+// "speech/vocabulary" and is never told which to expect. No sound is stored or sent.
+class SpeechRecognizer final {
+ public:
+  enum class Permission { Denied, Granted, ShouldAsk };
+  enum ErrorCode { kNoMicrophone = 3, kUnavailable = 5, kSpeechTimeout = 6, kNoMatch = 7, kNoPermission = 9 };
+
+  // Loads the recogniser in the background, for the present scene. English is the only language.
+  static void Initialize(const std::string& preferredLanguage);
+
+  static Permission CheckPermission();
+  static void RequestPermissionAsync(std::function<void(Permission)> answered);
+  // On this platform the two are one permission.
+  static void RequestMicrophonePermissionAsync(std::function<void(Permission)> answered) {
+    RequestPermissionAsync(std::move(answered));
+  }
+  static void OpenSettings();
+
+  // The listener must live as long as the scene. There is one model and it is always offline, so the two
+  // wishes change nothing.
+  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline);
+  static void ForceStop();
+
+  static std::vector<std::string> Vocabulary();
+};
+
+std::string ToText(SpeechRecognizer::Permission permission);
+
+}  // namespace platform
