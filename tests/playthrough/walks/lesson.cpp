@@ -99,8 +99,6 @@ void FinishLessonAfterRestart(Child& child) {
   ExpectActivity(child, "lesson_2_0", 1);
 }
 
-const Walk lesson("lesson", {BeginLessonAndLeave, FinishLessonAfterRestart});
-
 // Each state is what an app leaves that ends between a lesson's last star and the map.
 template <PathProgress kLeft>
 void UnlockAfterSuddenEnd(Child& child) {
@@ -150,9 +148,13 @@ void ScrollToTheEnd(Child& child) {
   ExpectProgress(child, {57, 248, 8, 0});
 }
 
-const Walk map("map", {FailToDownload, UnlockAfterSuddenEnd<PathProgress{3, 15, 0}>,
-                       UnlockAfterSuddenEnd<PathProgress{7, 31, 1}>, UnlockAfterSuddenEnd<PathProgress{56, 248, 8}>,
-                       WinUnitQuiz, ScrollToTheEnd});
+const Walk lesson("lesson", {BeginLessonAndLeave, FinishLessonAfterRestart, WinUnitQuiz});
+
+const Walk mishaps("lesson-mishaps",
+                   {FailToDownload, UnlockAfterSuddenEnd<PathProgress{3, 15, 0}>,
+                    UnlockAfterSuddenEnd<PathProgress{7, 31, 1}>, UnlockAfterSuddenEnd<PathProgress{56, 248, 8}>});
+
+const Walk map("map", {ScrollToTheEnd});
 
 }  // namespace
 }  // namespace playthrough

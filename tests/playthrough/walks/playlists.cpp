@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/translations.h"
+#include "engine/core/strings.h"
 #include "engine/objects/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
@@ -110,11 +111,31 @@ void OpenWhatCannotBeDownloaded(Child& child) {
 
 const Walk library("library", {OpenWhatCannotBeDownloaded, BrowseLibrary});
 
+void ScrollThroughEveryCategory(Child& child) {
+  child.Launch("LibraryScene");
+  child.Wait(1);
+  for (const auto& cell : FindAllOfType<CategoryCellViewScript>()) {
+    child.Tap(&cell->Owner());
+    child.Wait(3);
+    child.Shot(Str("category-", cell->CategoryId));
+    const auto thumbnails = FindAllOfType<LibraryThumbnailScript>();
+    if (thumbnails.empty()) continue;
+    for (const auto& thumbnail : {thumbnails.back(), thumbnails.front()}) {
+      ScrollTo(child, &thumbnail->Owner());
+      child.Expect(Child::Sees(&thumbnail->Owner()), "both ends of the category can be reached");
+    }
+  }
+}
+
+const Walk shelves("library-shelves", {ScrollThroughEveryCategory});
+
 void PlayFreeGames(Child& child) {
   const auto games = Assets::Get<Json>("lesson_free")["activities"].Texts();
   child.Launch("MainScene");
   WaitForMap(child);
+  const Vec2 button = Child::Where(Find("freeGamesBtn"));
   child.Tap("freeGamesBtn");
+  if (child.IsClumsy()) child.Tap(button);
   size_t place = std::ranges::find(games, WaitForActivity(child)) - games.begin();
   child.Expect(place < games.size(), "a free game starts");
   const auto next = [&] { return games[++place % games.size()]; };

@@ -3,8 +3,8 @@
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/text.h"
 #include "platform/account/account_session.h"
+#include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 
 namespace playthrough {
@@ -53,15 +53,8 @@ class OtherTablet final {
 void SignInFromTheMap(Child& child) {
   child.Tap("profileBtn");
   child.Tap("ActionButton");
-  for (const auto* question : {"question_0", "question_1"}) {
-    const auto parts = Split(child.WaitFor(question)->Get<Text>()->GetText(), ' ');
-    child.Type(Str(*ParseInt(parts.at(0)) * *ParseInt(parts.at(2))));
-  }
-  child.Tap("email");
-  child.Type(kSyncEmail);
-  child.Tap("password");
-  child.Type(kSyncPassword);
-  child.Tap("submit");
+  PassGate(child);
+  SignIn(child, kSyncEmail, kSyncPassword);
 }
 
 // The other tablet won the first unit quiz, and ended before it unlocked lesson 8.
