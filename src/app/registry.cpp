@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "ai/ai.h"
+#include "accounts/accounts.h"
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
 #include "lessons/lessons.h"
@@ -12,6 +13,7 @@ void RegisterEverything() {
   RegisterFoundation();
   RegisterShell();
   RegisterLessons();
+  RegisterAccounts();
 
   // The activities.
   TheTolvenzaCompany::Game::Maze::RegisterMaze();

@@ -7,6 +7,7 @@
 #include "engine/runtime/application.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
+#include "lessons/progress/activity_progress_manager.h"
 #include "shell/application/service_addresses.h"
 #include "shell/native/kw_native_popup_controller.h"
 
@@ -40,7 +41,9 @@ void KWTVZWrapper::CallbackShowProfile(bool available) {
 }
 
 void KWTVZWrapper::OnLogout() {
-  MembershipManager::ShowLogoutConfirmPopupIfNeed([](const StatusResultData&) {
+  MembershipManager::ShowLogoutConfirmPopupIfNeed([wasSignedIn = CheckLoginStatus()](const StatusResultData&) {
+    // The progress on the device is the account's, and goes only with it.
+    if (wasSignedIn && !CheckLoginStatus()) _1_Activity::Framework::Common::ActivityProgressManager::Instance()->ResetProgressData();
     TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(CommonConstant::SceneLogin);
   });
 }

@@ -80,7 +80,7 @@ std::string DateTimeUtils::ConvertDateTimeToText(DateTime date, const std::strin
   return text;
 }
 
-DateTime DateTimeUtils::ConvertTextToDateTime(const std::string& text, const std::string& pattern) {
+std::optional<DateTime> DateTimeUtils::TryParse(const std::string& text, const std::string& pattern) {
   std::map<char, int> fields{{'y', 1}, {'M', 1}, {'d', 1}, {'H', 0}, {'m', 0}, {'s', 0}};
   size_t at = 0;
   ForEachRun(pattern, [&](char letter, size_t length) {
@@ -93,6 +93,11 @@ DateTime DateTimeUtils::ConvertTextToDateTime(const std::string& text, const std
   // Whatever does not fit, such as 30 February or a wrong separator, does not come back the same.
   const DateTime date = DateOf(fields);
   if (FieldsOf(date) == fields && fields['y'] > 0 && ConvertDateTimeToText(date, pattern) == text) return date;
+  return {};
+}
+
+DateTime DateTimeUtils::ConvertTextToDateTime(const std::string& text, const std::string& pattern) {
+  if (const auto date = TryParse(text, pattern)) return *date;
   engine::Log::Error("[Exception] ConvertTextToDateTime :", "\"", text, "\" is no date of the form ", pattern);
   return UtcNow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 // A day and a time as a calendar and a clock show them, without a zone.
@@ -18,6 +19,8 @@ class DateTimeUtils final {
   static int ConvertTextToTimeSeconds(const std::string& text);
 
   static std::string ConvertDateTimeToText(DateTime date, const std::string& pattern);
+  // Nothing, and no log line, for a text that does not fit.
+  static std::optional<DateTime> TryParse(const std::string& text, const std::string& pattern);
   static DateTime ConvertTextToDateTime(const std::string& text, const std::string& pattern);
 
   // That day, held within the calendar, at the time of day of `standard`.

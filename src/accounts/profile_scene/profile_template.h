@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/objects/node.h"
+
+void BuildProfileScene(engine::Node root);
