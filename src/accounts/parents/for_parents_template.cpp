@@ -64,7 +64,7 @@ Ref<ToggleSwitch> SwitchRow(Node section, const std::string& term, const std::st
   toggle->offBackgroundImage = Sprite::Named("accounts/switch/off");
   toggle->backgroundObj = track.Child("background").Image(toggle->offBackgroundImage);
   track.Add<Slider>()->handle = track.Child("way").Size(86, 0).Child("knob").Sprite("accounts/switch/knob");
-  track.Add<EventTrigger>()->pointerClick.AddListener([] { SoundController::Instance()->PlaySound(UISoundNames::Toggle); });
+  track.Add<EventTrigger>()->pointerClick.AddListener(toggle, [] { SoundController::Instance()->PlaySound(UISoundNames::Toggle); });
   return toggle;
 }
 

@@ -55,11 +55,11 @@ engine::Routine MainManager::CorShowEventPopup() {
 }
 
 void MainManager::PatcherEvent(const EventPopupInfo& info, const std::string& buttonType) {
-  KWLogSender::Post("patcher_event", engine::Json::Object({{"event_id", info.Id()}, {"button", buttonType}}));
+  Kestrowind::Util::KWLogSender::Post("patcher_event", engine::Json::Object({{"event_id", info.Id()}, {"button", buttonType}}));
 }
 
 void MainManager::PatcherEventOk(const EventPopupInfo& info, const std::string& jumpType) {
-  KWLogSender::Post("patcher_event_ok", engine::Json::Object({{"event_id", info.Id()}, {"type", jumpType}}));
+  Kestrowind::Util::KWLogSender::Post("patcher_event_ok", engine::Json::Object({{"event_id", info.Id()}, {"type", jumpType}}));
 }
 
 void MainManager::CreateAlertEventPopup(std::string title, std::string msg, std::optional<std::string> okText,

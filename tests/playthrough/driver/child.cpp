@@ -32,6 +32,12 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// Tokens and signatures are long runs of letters and digits, which words are not.
+bool HoldsAToken(const std::string& line) {
+  int run = 0;
+  return std::ranges::any_of(line, [&](unsigned char c) { return (run = std::isalnum(c) ? run + 1 : 0) >= 40; });
+}
+
 // In world units.
 std::optional<Rect> DrawnArea(const Object& thing) {
   std::optional<Rect> area;
@@ -59,6 +65,8 @@ Child::Child(WalkOptions options, Tally& tally) : _options(std::move(options)), 
   _logListener = Log::AddListener([this](Log::Level level, const std::string& line) {
     const std::lock_guard lock(_logMutex);
     _log.push_back(line);
+    const auto shows = [&](const std::string& secret) { return Contains(line, secret); };
+    if (HoldsAToken(line) || std::ranges::any_of(_secrets, shows)) _errors.push_back("(a secret) " + line);
     if (level >= Log::Level::Error || Contains(line, "Exception]")) _errors.push_back(line);
   });
   _app = std::make_unique<app::App>(_options.engine);
@@ -213,6 +221,11 @@ void Child::PressKey(Key key) {
 
 void Child::Expect(bool holds, const std::string& what) const {
   if (!holds) throw WalkFailure("expected that " + what);
+}
+
+void Child::KeepSecret(std::string text) {
+  const std::lock_guard lock(_logMutex);
+  _secrets.push_back(std::move(text));
 }
 
 std::vector<std::string> Child::LogLines() const {

@@ -110,6 +110,8 @@ class Child final {
   void Expect(bool holds, const std::string& what) const;
   // Errors with this text in them are to be expected. Any other error, fault or "[Exception]" fails the walk.
   void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
+  // The walk fails if this text, or anything like a token or a signature, is logged from now on.
+  void KeepSecret(std::string text);
   std::vector<std::string> LogLines() const;
   void CheckLog();
   // Saves a picture, if pictures were asked for, the first time that this name is used.
@@ -129,6 +131,7 @@ class Child final {
   std::vector<std::string> _log;
   std::vector<std::string> _errors;
   std::vector<std::string> _allowed;
+  std::vector<std::string> _secrets{"Bearer ", "CloudFront-"};
 };
 
 }  // namespace playthrough

@@ -1,5 +1,7 @@
 #include "tests/playthrough/driver/grown_up.h"
 
+#include "engine/storage/prefs.h"
+#include "tests/playthrough/driver/journeys.h"
 #include "tests/support/gate_answer.h"
 
 namespace playthrough {
@@ -19,6 +21,17 @@ void AgreeToTerms(Child& child) {
   child.Tap("root/ok_btn");
 }
 
+void StartToTheMap(Child& child) {
+  child.Launch();
+  if (engine::Prefs::GetInt("policy_agree") == 0) AgreeToTerms(child);
+  child.WaitForScene("TitleScene");
+  // A Korean device asks two more things at its first start.
+  for (const char* button : {"NativeDialog/card/buttons/cancel", "confirm_btn"}) {
+    if (child.WaitAWhileFor([&] { return Child::Sees(button); }, 3)) child.Tap(button);
+  }
+  WaitForMap(child);
+}
+
 void PassGate(Child& child) {
   child.WaitFor("ParentalGate/card");
   child.Wait(0.1);
@@ -27,6 +40,7 @@ void PassGate(Child& child) {
 }
 
 void SignUp(Child& child, const std::string& email, const std::string& password) {
+  child.KeepSecret(password);
   child.WaitFor("card/email");
   if (engine::Find("SignInPage")) child.Tap("buttons/switch");
   FillIn(child, "SignUpPage/card/email", email);
@@ -37,6 +51,7 @@ void SignUp(Child& child, const std::string& email, const std::string& password)
 }
 
 void SignIn(Child& child, const std::string& email, const std::string& password) {
+  child.KeepSecret(password);
   FillIn(child, "SignInPage/card/email", email);
   FillIn(child, "SignInPage/card/password", password);
   child.Shot("sign-in");

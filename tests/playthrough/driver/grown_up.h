@@ -5,6 +5,9 @@
 // What a parent does for the child.
 namespace playthrough {
 
+// Launches the app as a family does, and answers what it asks on the way.
+void StartToTheMap(Child& child);
+
 // Each waits for its page first.
 void AgreeToTerms(Child& child);
 void PassGate(Child& child);
