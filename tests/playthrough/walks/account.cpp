@@ -2,6 +2,7 @@
 #include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/assets/translations.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/strings.h"
 #include "engine/runtime/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/web/web.h"

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
@@ -50,7 +51,8 @@ void AcceptTheAlert(Child& child) {
 void CloseThePicture(Child& child) {
   Start(child);
   child.Shot("picture");
-  child.Tap("popup/close");
+  // The hot spot itself is invisible.
+  child.Tap(Child::Where(child.WaitFor("PopupCanvas/popup")->Find("close")));
   child.Wait(1);
   child.Expect(opened.empty() && Counts() == "news=0 party=1 " && !Find("PopupCanvas"), "closing opens nothing and is remembered");
 }
