@@ -10,7 +10,9 @@ namespace account_screens {
 
 using namespace engine;
 
-void OpenScene(const std::string& name) { TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(name); }
+void OpenScene(const std::string& name) {
+  TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(name);
+}
 
 void PlayClick(const Object& object) {
   if (const auto animator = object.Get<Animator>()) animator->Play("click");

@@ -19,6 +19,7 @@ void OnClick(const engine::Ref<engine::Button>& button, const char* sound, engin
 std::vector<engine::Sprite> SpritesByLanguage(const std::string& prefix);
 const engine::Sprite& ForDeviceLanguage(const std::vector<engine::Sprite>& sprites);
 // The button's image shows `normal`, and `pressed` while it is held.
-void SetButtonSprites(const engine::Ref<engine::Button>& button, const engine::Sprite& normal, const engine::Sprite& pressed);
+void SetButtonSprites(const engine::Ref<engine::Button>& button, const engine::Sprite& normal,
+                      const engine::Sprite& pressed);
 
 }  // namespace account_screens

@@ -1,7 +1,7 @@
 #include "app/registry.h"
 
-#include "ai/ai.h"
 #include "accounts/accounts.h"
+#include "ai/ai.h"
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
 #include "lessons/lessons.h"

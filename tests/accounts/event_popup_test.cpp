@@ -14,7 +14,8 @@ using namespace TheTolvenzaCompany::UI::EventPopup;
 
 // An alert titled by its id that anyone may see, with `changes` laid over it; a null removes its key.
 Json Record(const std::string& id, const std::string& changes = "{}") {
-  Json record = Json::Parse(R"({"start_date": "20200101000000", "end_date": "29990101000000", "url": "https://example.com",
+  Json record =
+      Json::Parse(R"({"start_date": "20200101000000", "end_date": "29990101000000", "url": "https://example.com",
                                 "expose": {"type": "times", "value": 2}})");
   record.Set("event_id", id).Set("dialog", Json::Object({{"type", "alert"}, {"title", id}}));
   const Json overlay = Json::Parse(changes);
@@ -27,9 +28,13 @@ struct EventPopups : EngineTest {
   std::string Show(const std::vector<Json>& events, bool testMode = false) {
     std::string shown;
     const auto module = std::make_shared<EventPopupModule>("gubblefin", true, false, "KR");
-    module->SetEventAction({}, [this](const auto&, const std::string& type) { jump = type; },
-                           [&](std::string title, auto, auto, auto, Action okAction, Action closeAction) { std::tie(shown, ok, close) = std::tie(title, okAction, closeAction); });
-    module->ShowPopup(events, testMode, "en", [](const std::string& link) { EventPopupModule::stIsDetectAppInstalled = link == "here://"; });
+    module->SetEventAction(
+        {}, [this](const auto&, const std::string& type) { jump = type; },
+        [&](std::string title, auto, auto, auto, Action okAction, Action closeAction) {
+          std::tie(shown, ok, close) = std::tie(title, okAction, closeAction);
+        });
+    module->ShowPopup(events, testMode, "en",
+                      [](const std::string& link) { EventPopupModule::stIsDetectAppInstalled = link == "here://"; });
     return shown;
   }
 
@@ -62,7 +67,8 @@ TEST_F(EventPopups, ConditionsPassItOnAndMalformedRecordsEndTheScan) {
       {R"({"url": null})", ""},
       {R"({"dialog": null})", ""},
       {R"({"dialog": {"type": "image", "ok_rect": [1, 2]}})", ""}};
-  for (const auto& [changes, expected] : cases) EXPECT_EQ(Show({Record("first", changes), Record("second")}), expected) << changes;
+  for (const auto& [changes, expected] : cases)
+    EXPECT_EQ(Show({Record("first", changes), Record("second")}), expected) << changes;
   EXPECT_EQ(Show({Record("first"), 7}), "first");
 }
 
@@ -77,7 +83,8 @@ TEST_F(EventPopups, NoneShowsInTheFirstTwoHoursExceptInTestMode) {
 
 TEST_F(EventPopups, EachExposeTypeKeepsItsRhythm) {
   // Looked at every 61 minutes, and closed but for the third showing: x is a showing.
-  const std::pair<const char*, const char*> cases[] = {{"times", "xx....."}, {"until_ok", "xxx...."}, {"period", "x..x..x"}, {"other", "xxxxxxx"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"times", "xx....."}, {"until_ok", "xxx...."}, {"period", "x..x..x"}, {"other", "xxxxxxx"}};
   for (const auto& [type, expected] : cases) {
     std::string seen;
     for (; seen.size() < 7; Pass(61)) {
@@ -89,7 +96,8 @@ TEST_F(EventPopups, EachExposeTypeKeepsItsRhythm) {
 }
 
 TEST_F(EventPopups, AnAnswerKeepsTheHistoryOfEventsThatPassedUnshownAndUsesItsOwnAppsAnswer) {
-  Files::Write(historyPath, R"({"event_history": [{"event_id": "unshown", "next_time": "20200101000000", "expose_value": 1}]})");
+  Files::Write(historyPath,
+               R"({"event_history": [{"event_id": "unshown", "next_time": "20200101000000", "expose_value": 1}]})");
   Show({Record("shown", R"({"condition": {"check_scheme": "here://", "run_installed_app": 1}})"),
         Record("unshown", R"({"condition": {"check_scheme": "away://"}})")});
   ok();

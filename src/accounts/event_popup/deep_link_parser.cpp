@@ -10,7 +10,8 @@ namespace {
 
 // The character that "&name;" stands for, or nothing.
 std::string CharacterNamed(std::string_view name) {
-  static const std::map<std::string_view, std::string> kNamed{{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+  static const std::map<std::string_view, std::string> kNamed{
+      {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
   if (!name.starts_with('#')) return kNamed.contains(name) ? kNamed.at(name) : "";
   const bool hex = name.starts_with("#x");
   uint32_t code = 0;
@@ -36,7 +37,8 @@ DeepLinkParser::DeepLinkParser(const std::string& url, const engine::Action& set
   if (url.empty()) return;
   deepLinkURI = engine::UnescapeUrl(engine::Replace(DecodeHtml(url), "+", " "));
   const size_t colon = deepLinkURI.find(':');
-  if (colon == 0 || colon == std::string::npos || deepLinkURI.find_first_of("/?# ") < colon) throw std::runtime_error("the link is not an absolute address");
+  if (colon == 0 || colon == std::string::npos || deepLinkURI.find_first_of("/?# ") < colon)
+    throw std::runtime_error("the link is not an absolute address");
   isVaildAction = true;
   ParsingURLQuery();
 }
@@ -45,9 +47,11 @@ void DeepLinkParser::ParsingURLQuery() {
   const std::string address = deepLinkURI.substr(0, deepLinkURI.find('#'));
   const size_t mark = address.find('?');
   if (mark == std::string::npos) return SetVaildState(false);
-  for (const std::string& piece : engine::Split(engine::Replace(engine::Replace(address.substr(mark), "?", ""), "%", "&"), '&')) {
+  for (const std::string& piece :
+       engine::Split(engine::Replace(engine::Replace(address.substr(mark), "?", ""), "%", "&"), '&')) {
     const auto parts = engine::Split(piece, '=');
-    if (parts.size() < 2 || !diQuerys.emplace(parts[0], parts[1]).second) return engine::Log::Warning("A link's query has a piece without a value, or a key twice");
+    if (parts.size() < 2 || !diQuerys.emplace(parts[0], parts[1]).second)
+      return engine::Log::Warning("A link's query has a piece without a value, or a key twice");
   }
 }
 

@@ -13,7 +13,8 @@ class DeepLinkParser final {
  public:
   // Runs the action first. Throws for a link that is not an absolute address.
   DeepLinkParser(const std::string& url, const engine::Action& setRecivedDynamicLinkAction);
-  DeepLinkParser(bool recivedDynamicLink, const std::string& deepLinkURL, const engine::Action& setRecivedDynamicLinkAction)
+  DeepLinkParser(bool recivedDynamicLink, const std::string& deepLinkURL,
+                 const engine::Action& setRecivedDynamicLinkAction)
       : DeepLinkParser(deepLinkURL, setRecivedDynamicLinkAction) {
     isRecivedDynamicLink = recivedDynamicLink;
   }

@@ -30,18 +30,23 @@ bool Verdict(const char* check, bool state, const auto&... details) {
 
 }  // namespace
 
-EventPopupConditionChecker::EventPopupConditionChecker(const EventPopupInfo& eventPopup, const EventPopupUserData& userData,
-                                                       bool isTestModeNonMessage, const DetectAppInstalledAction& sDetectAppInstalledAction)
-    : eventPopupInfo(eventPopup), eventPopupUserData(userData), m_isTestModeNonMessage(isTestModeNonMessage),
+EventPopupConditionChecker::EventPopupConditionChecker(const EventPopupInfo& eventPopup,
+                                                       const EventPopupUserData& userData, bool isTestModeNonMessage,
+                                                       const DetectAppInstalledAction& sDetectAppInstalledAction)
+    : eventPopupInfo(eventPopup),
+      eventPopupUserData(userData),
+      m_isTestModeNonMessage(isTestModeNonMessage),
       joEventPopupConditions(eventPopup.jtEventPopupCondition()) {
-  if (joEventPopupConditions.Has("check_scheme") && sDetectAppInstalledAction) sDetectAppInstalledAction(joEventPopupConditions["check_scheme"].TextOr());
+  if (joEventPopupConditions.Has("check_scheme") && sDetectAppInstalledAction)
+    sDetectAppInstalledAction(joEventPopupConditions["check_scheme"].TextOr());
   EventPopupHistoryFileManager::ReadEventHistoryFile();
 }
 
 bool EventPopupConditionChecker::IsValidShow() const {
   Log::Debug("\n ------------------------------------------- \n ");
   // Every check runs, so that the log tells all the reasons.
-  const bool results[] = {CheckConditionPeriod(), CheckConditionLanguage(), CheckConditionExpose(), CheckConditionFirstOpenTime(), CheckConditionLoginUser()};
+  const bool results[] = {CheckConditionPeriod(), CheckConditionLanguage(), CheckConditionExpose(),
+                          CheckConditionFirstOpenTime(), CheckConditionLoginUser()};
   bool valid = std::ranges::count(results, false) == 0;
   if (joEventPopupConditions.IsObject()) {
     if (m_isTestModeNonMessage) return true;
@@ -54,14 +59,16 @@ bool EventPopupConditionChecker::IsValidShow() const {
 
 bool EventPopupConditionChecker::CheckConditionPeriod() const {
   Json startDate, endDate;
-  if (!eventPopupInfo.TryGetValueJToken("start_date", startDate) || !eventPopupInfo.TryGetValueJToken("end_date", endDate)) return false;
+  if (!eventPopupInfo.TryGetValueJToken("start_date", startDate) ||
+      !eventPopupInfo.TryGetValueJToken("end_date", endDate))
+    return false;
   const DateTime ownStart = DateOrEarliest(startDate.TextOr(startDate.Dump()));
   const DateTime end = DateOrEarliest(endDate.TextOr(endDate.Dump()));
   const EventPopupHistory* history = EventPopupHistoryFileManager::Find(eventPopupInfo.Id());
   const DateTime start = history ? DateOrEarliest(history->GetEventNextTime()) : ownStart;
   const DateTime now = eventPopupUserData.presentDateTime;
-  return Verdict("CheckConditionPeriod", start <= now && now < end, "start_date : ", Readable(start), "\nend_date : ", Readable(end),
-                 "\noriginStartDate : ", history ? Readable(ownStart) : "null");
+  return Verdict("CheckConditionPeriod", start <= now && now < end, "start_date : ", Readable(start),
+                 "\nend_date : ", Readable(end), "\noriginStartDate : ", history ? Readable(ownStart) : "null");
 }
 
 bool EventPopupConditionChecker::CheckConditionLanguage() const {
@@ -77,8 +84,8 @@ bool EventPopupConditionChecker::CheckConditionLanguage() const {
     Log::Debug("----------");
     Log::Debug("[EventPopupDebug] Language Code ", code);
     if (letters != code && engine::ToUpper(letters) != code) continue;
-    Log::Debug("[EventPopupDebug] :: ", letters == code ? "" : "Upper Case ", "CheckConditionLanguage ::\njt language code : ", letters,
-               "\nuser code : ", code, "\nstate : true");
+    Log::Debug("[EventPopupDebug] :: ", letters == code ? "" : "Upper Case ",
+               "CheckConditionLanguage ::\njt language code : ", letters, "\nuser code : ", code, "\nstate : true");
     return true;
   }
   Log::Debug("[EventPopupDebug] :: CheckConditionLanguage ::\nstate : false");
@@ -94,7 +101,8 @@ bool EventPopupConditionChecker::CheckConditionExpose() const {
   }
   const std::string type = eventPopupInfo.ExposeType();
   const bool counted = type == "times" || type == "until_ok";
-  return Verdict("CheckConditionExpose", !counted || history->GetEventExposeValue() > 0, "history contain ", id, "\nexpose type ", type,
+  return Verdict("CheckConditionExpose", !counted || history->GetEventExposeValue() > 0, "history contain ", id,
+                 "\nexpose type ", type,
                  "\nvalue : ", counted ? engine::Str(history->GetEventExposeValue()) : "peroid is null");
 }
 
@@ -105,13 +113,14 @@ bool EventPopupConditionChecker::CheckConditionFirstOpenTime() const {
   }
   const DateTime firstOpen = DateOrEarliest(engine::Prefs::GetString("isFirstOpenAppTime"));
   const DateTime start = firstOpen + std::chrono::hours(2), now = DateTimeUtils::Now();
-  return Verdict("CheckConditionFirstOpenTime", now >= start, "first open date : ", Readable(firstOpen), "\nstart date : ", Readable(start),
-                 "\ncurrent date : ", Readable(now));
+  return Verdict("CheckConditionFirstOpenTime", now >= start, "first open date : ", Readable(firstOpen),
+                 "\nstart date : ", Readable(start), "\ncurrent date : ", Readable(now));
 }
 
 bool EventPopupConditionChecker::CheckConditionLoginUser() const {
   const std::string url = eventPopupInfo.Url();
-  const bool asksToSignIn = Contains(url, EventPopupModule::selfURLScheme) && (Contains(url, "action=loginpopup") || Contains(url, "action=signuppopup"));
+  const bool asksToSignIn = Contains(url, EventPopupModule::selfURLScheme) &&
+                            (Contains(url, "action=loginpopup") || Contains(url, "action=signuppopup"));
   return Verdict("CheckConditionLoginUser", !asksToSignIn || !EventPopupModule::stIsAuthorized, "bind URL : ", url,
                  "\nApp URL Scheme : ", EventPopupModule::selfURLScheme);
 }
@@ -120,23 +129,28 @@ bool EventPopupConditionChecker::CheckConditionCountry() const {
   const auto lists = [this](const char* key) {
     return std::ranges::count(joEventPopupConditions[key].Items(), Json(eventPopupUserData.countryCode)) > 0;
   };
-  if (joEventPopupConditions.Has("allowed_country")) return CheckConditionCountryDebug(lists("allowed_country"), "allow");
-  if (joEventPopupConditions.Has("restricted_country")) return CheckConditionCountryDebug(!lists("restricted_country"), "restrict");
+  if (joEventPopupConditions.Has("allowed_country"))
+    return CheckConditionCountryDebug(lists("allowed_country"), "allow");
+  if (joEventPopupConditions.Has("restricted_country"))
+    return CheckConditionCountryDebug(!lists("restricted_country"), "restrict");
   return CheckConditionCountryDebug(true, "null");
 }
 
 bool EventPopupConditionChecker::CheckConditionCountryDebug(bool state, const char* decidingList) const {
-  return Verdict("CheckConditionCountry", state, "check done state : ", decidingList, "\nuser country : ", eventPopupUserData.countryCode);
+  return Verdict("CheckConditionCountry", state, "check done state : ", decidingList,
+                 "\nuser country : ", eventPopupUserData.countryCode);
 }
 
 bool EventPopupConditionChecker::CheckConditionAppInstalled() const {
   if (!joEventPopupConditions.Has("installed") || !joEventPopupConditions.Has("check_scheme")) {
-    Log::Debug("[EventPopupDebug] :: CheckConditionAppInstalled ::\nnot contain installed or check_scheme \nstate : true");
+    Log::Debug(
+        "[EventPopupDebug] :: CheckConditionAppInstalled ::\nnot contain installed or check_scheme \nstate : true");
     return true;
   }
   const std::string wanted = joEventPopupConditions["installed"].TextOr();
   const bool installed = EventPopupModule::stIsDetectAppInstalled;
-  return Verdict("CheckConditionAppInstalled", wanted != (installed ? "not" : "intalled"), "install state", wanted, "\napp sheme same? : ", installed);
+  return Verdict("CheckConditionAppInstalled", wanted != (installed ? "not" : "intalled"), "install state", wanted,
+                 "\napp sheme same? : ", installed);
 }
 
 }  // namespace TheTolvenzaCompany::UI::EventPopup

@@ -35,15 +35,18 @@ void EventPopupDraw::CreateAlertEventPopup(const AlertBuilder& builder) {
   if (!builder) return;
   const Json& dialog = joEventPopupDialogType;
   const std::string close = dialog["close_btn"].TextOr();
-  builder(dialog["title"].TextOr(), dialog["message"].TextOr(), dialog["ok_btn"].IsText() ? std::optional(dialog["ok_btn"].Text()) : std::nullopt,
-          close.empty() ? std::nullopt : std::optional(close), std::bind_front(&EventPopupDraw::OnOKBtn, shared_from_this()),
+  builder(dialog["title"].TextOr(), dialog["message"].TextOr(),
+          dialog["ok_btn"].IsText() ? std::optional(dialog["ok_btn"].Text()) : std::nullopt,
+          close.empty() ? std::nullopt : std::optional(close),
+          std::bind_front(&EventPopupDraw::OnOKBtn, shared_from_this()),
           std::bind_front(&EventPopupDraw::OnCloseBtn, shared_from_this()));
 }
 
 Task<> EventPopupDraw::CreateImageEventPopup() {
   const auto alive = shared_from_this();
   try {
-    const Rect okRect = HotSpotRect(joEventPopupDialogType["ok_rect"]), closeRect = HotSpotRect(joEventPopupDialogType["close_rect"]);
+    const Rect okRect = HotSpotRect(joEventPopupDialogType["ok_rect"]),
+               closeRect = HotSpotRect(joEventPopupDialogType["close_rect"]);
     const WebResponse response = co_await Web::Get(joEventPopupDialogType["image"]["url"].Text());
     if (!response.Ok()) co_return Log::Error(response.error);
     const TexturePtr texture = Texture::Decode(response.body);

@@ -13,7 +13,8 @@
 namespace TheTolvenzaCompany::UI::EventPopup {
 
 // Title, message, the two labels and the two actions.
-using AlertBuilder = std::function<void(std::string, std::string, std::optional<std::string>, std::optional<std::string>, engine::Action, engine::Action)>;
+using AlertBuilder = std::function<void(std::string, std::string, std::optional<std::string>,
+                                        std::optional<std::string>, engine::Action, engine::Action)>;
 
 // Shows an event's "dialog": an alert, or a picture with two hot spots. Its buttons keep it alive.
 class EventPopupDraw final : public std::enable_shared_from_this<EventPopupDraw> {

@@ -24,7 +24,8 @@ bool EventPopupHistoryFileManager::ReadEventHistoryFile() {
     Histories histories;
     for (const Json& entry : file["event_history"].Items()) {
       const std::string id = EventPopupInfo::TextOf(entry, "event_id");
-      if (!histories.emplace(id, ConvertingHistoryFromJObject(entry)).second) throw engine::JsonError(id + " is there twice");
+      if (!histories.emplace(id, ConvertingHistoryFromJObject(entry)).second)
+        throw engine::JsonError(id + " is there twice");
     }
     _diReadHistory = std::move(histories);
     return true;
@@ -49,7 +50,8 @@ const EventPopupHistory* EventPopupHistoryFileManager::Find(const std::string& e
 
 std::optional<EventPopupHistory> EventPopupHistoryFileManager::ConvertingHistoryFromJObject(const Json& entry) {
   try {
-    return EventPopupHistory(EventPopupInfo::TextOf(entry, "event_id"), EventPopupInfo::TextOf(entry, "next_time"), entry["expose_value"].Int());
+    return EventPopupHistory(EventPopupInfo::TextOf(entry, "event_id"), EventPopupInfo::TextOf(entry, "next_time"),
+                             entry["expose_value"].Int());
   } catch (const engine::JsonError& failure) {
     engine::Log::Warning("Make event history exception : ", failure.what());
     return {};
@@ -64,7 +66,9 @@ bool EventPopupHistoryFileManager::CreateSaveHistoryList(const std::vector<Event
 bool EventPopupHistoryFileManager::SaveEventHistoryFile() {
   Json entries = Json::Array();
   for (const auto& [id, history] : _diSaveHistory) {
-    entries.Add(Json::Object({{"event_id", id}, {"next_time", history.GetEventNextTime()}, {"expose_value", history.GetEventExposeValue()}}));
+    entries.Add(Json::Object({{"event_id", id},
+                              {"next_time", history.GetEventNextTime()},
+                              {"expose_value", history.GetEventExposeValue()}}));
   }
   return engine::Files::Write(HistoryPath(), Json::Object({{"event_history", entries}}).Dump(2));
 }

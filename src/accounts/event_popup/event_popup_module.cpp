@@ -31,27 +31,30 @@ EventPopupModule::EventPopupModule(std::string URLScheme, bool isAuthorized, boo
   stIsAmazon = isAmazon;
 }
 
-void EventPopupModule::SetEventAction(Report patcherEventAction, Report patcherEventActionOk, AlertBuilder createAlertEventPopupAction) {
+void EventPopupModule::SetEventAction(Report patcherEventAction, Report patcherEventActionOk,
+                                      AlertBuilder createAlertEventPopupAction) {
   m_patcherEventAction = std::move(patcherEventAction);
   m_patcherEventActionOk = std::move(patcherEventActionOk);
   m_createAlertEventPopupAction = std::move(createAlertEventPopupAction);
 }
 
-void EventPopupModule::SetDeepLinkValue(std::string deeplinkURLString, bool isRecivedDynamicLink, engine::Action setRecivedDynamicLinkAction) {
+void EventPopupModule::SetDeepLinkValue(std::string deeplinkURLString, bool isRecivedDynamicLink,
+                                        engine::Action setRecivedDynamicLinkAction) {
   m_deepLinkURLString = std::move(deeplinkURLString);
   m_isRecivedDynamicLink = isRecivedDynamicLink;
   m_setRecivedDynamicLinkAction = std::move(setRecivedDynamicLinkAction);
 }
 
-void EventPopupModule::ShowPopup(const std::vector<Json>& joEventListData, bool isTestModeNonMessage, const std::string& langCode,
-                                 DetectAppInstalledAction detectAppInstalledAction) {
+void EventPopupModule::ShowPopup(const std::vector<Json>& joEventListData, bool isTestModeNonMessage,
+                                 const std::string& langCode, DetectAppInstalledAction detectAppInstalledAction) {
   const EventPopupUserData viewer{m_countryCode, langCode};
   joOrignEventList = joEventListData;
   m_detectAppInstalledAction = std::move(detectAppInstalledAction);
   try {
     for (const Json& entry : joOrignEventList) {
       const EventPopupInfo record(entry);
-      if (EventPopupConditionChecker(record, viewer, isTestModeNonMessage, m_detectAppInstalledAction).IsValidShow()) lstEventPopup.push_back(record);
+      if (EventPopupConditionChecker(record, viewer, isTestModeNonMessage, m_detectAppInstalledAction).IsValidShow())
+        lstEventPopup.push_back(record);
     }
   } catch (const std::exception& failure) {
     Log::Warning("Parsing json error : ", failure.what());
@@ -100,7 +103,9 @@ void EventPopupModule::OpenURL(const EventPopupInfo& record) const {
 void EventPopupModule::SaveHistory(bool isOK) const {
   std::vector<EventPopupHistory> histories;
   for (const auto& [id, history] : EventPopupHistoryFileManager::diReadHistory()) {
-    const auto isThis = [&id = id](const Json& entry) { return entry["event_id"].TextOr(entry["event_id"].Dump()) == id; };
+    const auto isThis = [&id = id](const Json& entry) {
+      return entry["event_id"].TextOr(entry["event_id"].Dump()) == id;
+    };
     if (history && std::ranges::any_of(joOrignEventList, isThis)) histories.push_back(*history);
   }
   // Last, so that it replaces the event's earlier record.

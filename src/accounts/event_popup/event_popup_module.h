@@ -19,9 +19,10 @@ class EventPopupModule final : public std::enable_shared_from_this<EventPopupMod
 
   // The first reports the button, the second how a link was opened.
   void SetEventAction(Report patcherEventAction, Report patcherEventActionOk, AlertBuilder createAlertEventPopupAction);
-  void SetDeepLinkValue(std::string deeplinkURLString, bool isRecivedDynamicLink, engine::Action setRecivedDynamicLinkAction);
-  void ShowPopup(const std::vector<engine::Json>& joEventListData, bool isTestModeNonMessage, const std::string& langCode,
-                 DetectAppInstalledAction detectAppInstalledAction);
+  void SetDeepLinkValue(std::string deeplinkURLString, bool isRecivedDynamicLink,
+                        engine::Action setRecivedDynamicLinkAction);
+  void ShowPopup(const std::vector<engine::Json>& joEventListData, bool isTestModeNonMessage,
+                 const std::string& langCode, DetectAppInstalledAction detectAppInstalledAction);
 
   static inline std::string selfURLScheme;
   static inline bool stIsAuthorized = false;

@@ -24,7 +24,8 @@ void BuildLoginScene(Node root) {
   scene->titlesSprites = SpritesByLanguage("shell/title_");
   scene->normalSprites = SpritesByLanguage("accounts/labels/sign_in_");
   scene->pressedSprites = SpritesByLanguage("accounts/labels/sign_in_pressed_");
-  scene->titleImg = canvas.Child("title").At(0, 390).Image(scene->titlesSprites[0]).Fit(1330, 420).Animate(kit::Bob()).Get<Image>();
+  scene->titleImg =
+      canvas.Child("title").At(0, 390).Image(scene->titlesSprites[0]).Fit(1330, 420).Animate(kit::Bob()).Get<Image>();
   scene->loginBtn = canvas.Child("loginBtn").At(0, -500).Image(scene->normalSprites[0]).Add<Button>();
 
   // Signing in is optional, so a guest needs a way back.

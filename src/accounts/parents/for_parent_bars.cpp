@@ -7,8 +7,8 @@
 #include "engine/widgets/layout.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/services/common_constant.h"
-#include "foundation/utils/utils.h"
 #include "foundation/sound/sound_controller.h"
+#include "foundation/utils/utils.h"
 #include "lessons/progress/activity_progress_manager.h"
 
 using namespace engine;
@@ -17,7 +17,8 @@ using namespace Kestrowind::Tvz;
 namespace {
 
 const char* NameOf(RequestType type) {
-  constexpr const char* kNames[] = {"SYNC_SUCCESS", "SYNC_FAILED", "USER_CANCLE", "CHECK_GEOIP", "CHECK_AUTHORIZED", "SIGN_UP", "SIGN_IN", "SIGN_OUT", "MY_INFO"};
+  constexpr const char* kNames[] = {"SYNC_SUCCESS", "SYNC_FAILED", "USER_CANCLE", "CHECK_GEOIP", "CHECK_AUTHORIZED",
+                                    "SIGN_UP",      "SIGN_IN",     "SIGN_OUT",    "MY_INFO"};
   const auto index = static_cast<size_t>(type);
   return index < std::size(kNames) ? kNames[index] : "UNKNOWN";
 }
@@ -41,7 +42,8 @@ void ForParentNavigationBar::BackToHome() {
   using namespace TheTolvenzaCompany::English::Utils;
   account_screens::PlayClick(*_homeBtn);
   SoundController::Instance()->PlaySound(UISoundNames::BackBtn);
-  StartRoutine(Utils::Instance()->ChangeOrientationAsync(DesiredOrientation::LandscapeLeft, [] { account_screens::OpenScene(CommonConstant::SceneMain); }, true));
+  StartRoutine(Utils::Instance()->ChangeOrientationAsync(
+      DesiredOrientation::LandscapeLeft, [] { account_screens::OpenScene(CommonConstant::SceneMain); }, true));
 }
 
 void ForParentBottomBar::Start() {
@@ -49,7 +51,8 @@ void ForParentBottomBar::Start() {
   const float inset = Screen::SafeArea().min.y;
   Owner().SetSize(Owner().Size() + Vec2{0, inset});
   Owner().Get<LinearLayout>()->padding.bottom += std::trunc(inset);
-  if (const auto view = Find("MainView"); view && inset != 0) view->SetOffsets(view->OffsetMin() + Vec2{0, 70}, view->OffsetMax());
+  if (const auto view = Find("MainView"); view && inset != 0)
+    view->SetOffsets(view->OffsetMin() + Vec2{0, 70}, view->OffsetMax());
 }
 
 void ForParentBottomBar::LogoutButtonClick() {

@@ -57,14 +57,17 @@ void LinkRow(Node section, const std::string& term, const std::string& picture, 
   OnClick(row.Get<Button>(), UISoundNames::Btn, std::move(open));
 }
 
-Ref<ToggleSwitch> SwitchRow(Node section, const std::string& term, const std::string& picture, ToggleSwitchSettingType type) {
-  const Node track = Row(section, term, picture).Child("switch").Anchor(anchor::kRight).At(-110, 0).Size(210, kRowHeight);
+Ref<ToggleSwitch> SwitchRow(Node section, const std::string& term, const std::string& picture,
+                            ToggleSwitchSettingType type) {
+  const Node track =
+      Row(section, term, picture).Child("switch").Anchor(anchor::kRight).At(-110, 0).Size(210, kRowHeight);
   const auto toggle = track.Add<ToggleSwitch>(type);
   toggle->onBackgroundImage = Sprite::Named("accounts/switch/on");
   toggle->offBackgroundImage = Sprite::Named("accounts/switch/off");
   toggle->backgroundObj = track.Child("background").Image(toggle->offBackgroundImage);
   track.Add<Slider>()->handle = track.Child("way").Size(86, 0).Child("knob").Sprite("accounts/switch/knob");
-  track.Add<EventTrigger>()->pointerClick.AddListener(toggle, [] { SoundController::Instance()->PlaySound(UISoundNames::Toggle); });
+  track.Add<EventTrigger>()->pointerClick.AddListener(
+      toggle, [] { SoundController::Instance()->PlaySound(UISoundNames::Toggle); });
   return toggle;
 }
 
@@ -74,11 +77,13 @@ void BuildAccountSection(Node section, const Ref<ForParentsView>& view) {
   view->defaultHeaderImg = Sprite::Named("accounts/header/guest");
   header.Child("TitleGroupImage").Anchor(anchor::kRight).At(-165, 0).Image(Sprite()).Fit(330, 330);
   // Both texts are given the layout's whole size, and share it by their places.
-  const Node texts = header.Child("TitleGroupTextLayout").Anchor(anchor::kLeft).Pivot(anchor::kLeft).At(14, 0).Size(710, 190);
+  const Node texts =
+      header.Child("TitleGroupTextLayout").Anchor(anchor::kLeft).Pivot(anchor::kLeft).At(14, 0).Size(710, 190);
   texts.Child("TitleGroupHeaderText").At(0, 100).Text("", {.align = TextAlign::Left});
   texts.Child("TitleGroupContextText").At(0, -76).Text("", {.size = 46, .align = TextAlign::Left, .bold = false});
 
-  const Node name = Band(section.Child("TvzNameField"), 130, 70).Image("ui/rounded").Tint(kit::kPaleBlue).With<ForParentProfile>();
+  const Node name =
+      Band(section.Child("TvzNameField"), 130, 70).Image("ui/rounded").Tint(kit::kPaleBlue).With<ForParentProfile>();
   name.Child("email").Stretch({40, 10, 120, 10}).Text("", {.size = 54, .align = TextAlign::Left});
   name.Child("arrow").Anchor(anchor::kRight).At(-60, 0).Sprite("ui/icons/next").Fit(56, 56).Tint(kit::kBlue);
   OnClick(name.Add<Button>(), UISoundNames::Btn, ForParentsView::OpenShowProfilePage);
@@ -87,7 +92,8 @@ void BuildAccountSection(Node section, const Ref<ForParentsView>& view) {
 }
 
 void BuildPage(Node page, const Ref<ForParentsView>& view) {
-  page.With<SizeFitter>(false, true).Add<LinearLayout>(LinearLayout::Axis::Vertical, 10.f)->padding = {.bottom = kBottomBarHeight + 20, .top = 30};
+  page.With<SizeFitter>(false, true).Add<LinearLayout>(LinearLayout::Axis::Vertical, 10.f)->padding = {
+      .bottom = kBottomBarHeight + 20, .top = 30};
   BuildAccountSection(Section(page, "account"), view);
 
   const Node settings = Section(page, "settings");
@@ -95,7 +101,9 @@ void BuildPage(Node page, const Ref<ForParentsView>& view) {
   music->onToggleOn.Wire(music, [] { SoundController::Instance()->PlaySound(UISoundNames::MainBgm); });
   music->onToggleOff.Wire(music, [] { Kestrowind::Util::KWSoundManager::Instance()->StopBGM(); });
   SwitchRow(settings, "forparents_effects", "bell", ToggleSwitchSettingType::AudioEffect);
-  LinkRow(settings, "forparents_language", "globe", [] { Instantiate(Template{"KWTVZInfoPopup", BuildSettingsPopup}); });
+  LinkRow(settings, "forparents_language", "globe", [] {
+    Instantiate(Template{"KWTVZInfoPopup", BuildSettingsPopup});
+  });
 
   const Node links = Section(page, "links");
   LinkRow(links, "terms_service", "page", ForParentsView::OpenTerms);
@@ -124,7 +132,10 @@ void BuildForParentScene(Node root) {
   top.Child("title").Anchor(anchor::kBottom).At(0, 120).Size(760, 150).Term("forparents_title", kit::Light(84));
   kit::RoundButton(top.Child("HomeBtn").Anchor(anchor::kBottomLeft).At(130, 120).Scale(0.9f), "orange", "home");
 
-  const Node bottom = Bar(canvas.Child("BottomBar"), 0, kBottomBarHeight).Fill(kit::kCream).BlocksPointer().With<LinearLayout>(LinearLayout::Axis::Horizontal);
+  const Node bottom = Bar(canvas.Child("BottomBar"), 0, kBottomBarHeight)
+                          .Fill(kit::kCream)
+                          .BlocksPointer()
+                          .With<LinearLayout>(LinearLayout::Axis::Horizontal);
   OnClick(kit::PillButton(bottom.Child("logoutBtn"), "orange", "sign_out", 700).Get<Button>(), UISoundNames::Btn,
           [bar = bottom.Add<ForParentBottomBar>()] { bar->LogoutButtonClick(); });
 }

@@ -60,7 +60,8 @@ void ForParentsView::LoginButtonClick() {
 Routine ForParentsView::CorUpdateUIByLogin() {
   co_await TheTolvenzaCompany::English::UI::PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
   MembershipManager::PerformActionWithFreshTokens([](const TVZCallbackResult& tokens) {
-    ProfileManager::Instance()->SyncProfile(tokens.accessToken, true, [] { account_screens::OpenScene(CommonConstant::SceneForParents); });
+    ProfileManager::Instance()->SyncProfile(tokens.accessToken, true,
+                                            [] { account_screens::OpenScene(CommonConstant::SceneForParents); });
   });
 }
 

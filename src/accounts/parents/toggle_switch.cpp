@@ -13,7 +13,8 @@ void ToggleSwitch::SetupSliderComponent() {
 
 void ToggleSwitch::SetupSliderStatus() {
   const bool music = type == ToggleSwitchSettingType::AudioBackground;
-  const bool state = music ? SettingManager::Instance()->GetBGMSoundEnable() : SettingManager::Instance()->GetEffectSoundEnable();
+  const bool state =
+      music ? SettingManager::Instance()->GetBGMSoundEnable() : SettingManager::Instance()->GetEffectSoundEnable();
   engine::Log::Debug(music ? "[ToggleSwitch] bgm status:" : "[ToggleSwitch] sound effect status:", state);
   ShowBackground(state);
   SetStateAndStartAnimation(state);

@@ -30,7 +30,8 @@ void ProfileScene::ActiveResultPanel() {
 }
 
 void ProfileScene::Show(const engine::Ref<IProfilePanel>& shown) const {
-  for (const auto& panel : {setProfilePanel, resultPanel, firstOpenPanel, editPanel}) panel->ActivePanel(panel == shown);
+  for (const auto& panel : {setProfilePanel, resultPanel, firstOpenPanel, editPanel})
+    panel->ActivePanel(panel == shown);
 }
 
 void ProfileScene::PlayBtnAnim(const engine::Object& button) { account_screens::PlayClick(button); }

@@ -27,7 +27,8 @@ void ProfileSettingPanel::OnEnable() {
 }
 
 void ProfileSettingPanel::Init() {
-  for (int position = 0; position < AgeCount; ++position) ageBtns.at(position)->onClick.AddListener([this, position] { AgeBtnClicked(position); });
+  for (int position = 0; position < AgeCount; ++position)
+    ageBtns.at(position)->onClick.AddListener([this, position] { AgeBtnClicked(position); });
   OnClick(backBtn, UISoundNames::Btn, [this] { GoBack(); });
   OnClick(nextBtn, UISoundNames::Btn, [this] { SwipeCharacter(1); });
   OnClick(prevBtn, UISoundNames::Btn, [this] { SwipeCharacter(-1); });
@@ -53,11 +54,14 @@ void ProfileSettingPanel::OnValueChanged() {
 void ProfileSettingPanel::AgeBtnClicked(int position) {
   SoundController::Instance()->PlaySound(UISoundNames::Btn);
   _selectedAgeIdx = position;
-  for (int i = 0; i < AgeCount; ++i) ageBtns[i]->Owner().Get<engine::Image>()->SetSprite((i == position ? ageBtnActiveSprites : ageBtnDefaultSprites).at(i));
+  for (int i = 0; i < AgeCount; ++i)
+    ageBtns[i]->Owner().Get<engine::Image>()->SetSprite(
+        (i == position ? ageBtnActiveSprites : ageBtnDefaultSprites).at(i));
   ::ProfileScene::PlayBtnAnim(ageBtns[position]->Owner());
   completeBtn->interactable = CheckInput();
   const std::string age = engine::Str(position + AgeOffset, position == AgeCount - 1 ? "+" : "");
-  KWFirebaseManager::SendEventLog(FirebaseEvent::Key::AgeBtnClickProfile, engine::Json::Object({{FirebaseEvent::Param::Age, age}}));
+  KWFirebaseManager::SendEventLog(FirebaseEvent::Key::AgeBtnClickProfile,
+                                  engine::Json::Object({{FirebaseEvent::Param::Age, age}}));
 }
 
 void ProfileSettingPanel::ShowAvatar(int index) {
@@ -74,7 +78,8 @@ void ProfileSettingPanel::SwipeCharacter(int step) {
 void ProfileSettingPanel::SaveProfile() const {
   SoundController::Instance()->PlaySound(UISoundNames::Btn);
   ::ProfileScene::PlayBtnAnim(completeBtn->Owner());
-  if (!CheckInput()) return Kestrowind::Util::KWNativePopupController::ShowToast("모든 영역을 입력/선택해 주세요.", false);
+  if (!CheckInput())
+    return Kestrowind::Util::KWNativePopupController::ShowToast("모든 영역을 입력/선택해 주세요.", false);
   const auto save = _checkFirst ? &ProfileManager::CreateProfile : &ProfileManager::UpdateProfile;
   ((*ProfileManager::Instance()).*save)(inputField->GetText(), *_selectedAgeIdx + AgeOffset, _chIdx);
 }

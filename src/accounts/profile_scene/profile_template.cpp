@@ -31,20 +31,28 @@ Ref<Button> FadesWhileOff(Node button) { return button.With<FollowsButton>(butto
 
 std::vector<Sprite> AgePictures(const std::string& kind) {
   std::vector<Sprite> pictures;
-  for (const char* age : {"2", "3", "4", "5", "6+"}) pictures.push_back(Sprite::Named(Str("accounts/", kind, "_", age)));
+  for (const char* age : {"2", "3", "4", "5", "6+"})
+    pictures.push_back(Sprite::Named(Str("accounts/", kind, "_", age)));
   return pictures;
 }
 
-Node NewPanel(Node canvas, const std::string& name) { return canvas.Child(name).Stretch().Inactive().Animate(kit::FadeIn(0.2f)); }
+Node NewPanel(Node canvas, const std::string& name) {
+  return canvas.Child(name).Stretch().Inactive().Animate(kit::FadeIn(0.2f));
+}
 
 Ref<Button> BackButton(Node panel) {
-  return kit::RoundButton(panel.Child("backBtn").Anchor(anchor::kTopLeft).At(145, -145), "orange", "back").Get<Button>();
+  return kit::RoundButton(panel.Child("backBtn").Anchor(anchor::kTopLeft).At(145, -145), "orange", "back")
+      .Get<Button>();
 }
 
 Node Foreground(Node panel) {
   const Node front = panel.Child("bgFront").Stretch();
   front.Child("left").Anchor(anchor::kBottomLeft).At(130, 110).Sprite("accounts/tulip").Animate(kit::Sway());
-  front.Child("right").Anchor(anchor::kBottomRight).At(-130, 110).Sprite("accounts/sunflower").Animate(kit::Sway(4, 3.6f));
+  front.Child("right")
+      .Anchor(anchor::kBottomRight)
+      .At(-130, 110)
+      .Sprite("accounts/sunflower")
+      .Animate(kit::Sway(4, 3.6f));
   return front;
 }
 
@@ -52,7 +60,8 @@ AvatarView BuildAvatar(Node frame) {
   using enum kit::Cast;
   frame.Child("edge").Size(620, 620).Image("kit/dot");
   AvatarView view{.iconBg = frame.Child("iconBg").Size(584, 584).Image("kit/dot").Get<Image>()};
-  for (const uint32_t color : {0xbfe9ff, 0xfff0b8, 0xffdcc2, 0xcdf3d6, 0xd9d0ff, 0xffd6e4}) view.iconBgColors.push_back(Color::Rgb(color));
+  for (const uint32_t color : {0xbfe9ff, 0xfff0b8, 0xffdcc2, 0xcdf3d6, 0xd9d0ff, 0xffd6e4})
+    view.iconBgColors.push_back(Color::Rgb(color));
   for (const kit::Cast who : {Gubblefin, Mom, Dad, Quillem, Rilo, Zubo}) {
     view.icons.push_back(kit::Character(frame.Child("icon").Scale(0.98f), who, {{"wave", kit::act::Wave()}}));
   }
@@ -69,17 +78,24 @@ Ref<IProfilePanel> BuildFirstOpenPanel(Node node) {
   kit::Character(node.Child("gubblefin").At(0, -50).Scale(1.3f), kit::Cast::Gubblefin, {{"wave", kit::act::Wave()}});
   panel->title = node.Child("title").At(0, 420).Image(Sprite()).Fit(1700, 190).Animate(kit::Bob()).Get<Image>();
   panel->btnGo = node.Child("btnGo").At(0, -520).Image(panel->btnNormal[0]).Add<Button>();
-  panel->btnSkip = kit::PillButton(node.Child("btnSkip").Anchor(anchor::kTopRight).At(-250, -115), "blue", "profile_skip", 400).Get<Button>();
+  panel->btnSkip =
+      kit::PillButton(node.Child("btnSkip").Anchor(anchor::kTopRight).At(-250, -115), "blue", "profile_skip", 400)
+          .Get<Button>();
   return panel;
 }
 
 void BuildNameField(Node field, ProfileSettingPanel& panel) {
   const auto input = panel.inputField = field.Size(800, 170).Image("ui/rounded").Add<InputField>();
   input->characterLimit = 12;
-  input->label = field.Child("text").Stretch({44, 10, 130, 10}).Text("", {.size = 84, .align = TextAlign::Left}).Get<Text>();
-  input->placeholder = field.Child("placeholder").Stretch({44, 10, 44, 10}).Term("profile_name_hint", {.size = 64, .color = kit::kInk.WithAlpha(0.45f), .align = TextAlign::Left});
+  input->label =
+      field.Child("text").Stretch({44, 10, 130, 10}).Text("", {.size = 84, .align = TextAlign::Left}).Get<Text>();
+  input->placeholder =
+      field.Child("placeholder")
+          .Stretch({44, 10, 44, 10})
+          .Term("profile_name_hint", {.size = 64, .color = kit::kInk.WithAlpha(0.45f), .align = TextAlign::Left});
   input->onValueChanged.Wire(&panel, &ProfileSettingPanel::OnValueChanged);
-  panel.inputFieldChecker = field.Child("checker").Anchor(anchor::kRight).At(-80, 0).Sprite("ui/icons/check").Tint(kit::kGreen);
+  panel.inputFieldChecker =
+      field.Child("checker").Anchor(anchor::kRight).At(-80, 0).Sprite("ui/icons/check").Tint(kit::kGreen);
   panel.inputFieldDefaultColor = Color::Rgb(0xe9eef5);
   panel.inputFieldSelectionColor = Color::Rgb(0xfff0b8);
   panel.inputFieldActiveColor = kit::kPaleBlue;
@@ -102,12 +118,14 @@ Ref<IProfilePanel> BuildSettingPanel(Node node) {
   panel->ageBtnActiveSprites = AgePictures("age_chosen");
   const Node ages = form.Child("ages").At(0, -135);
   for (int position = 0; const Sprite& picture : panel->ageBtnDefaultSprites) {
-    const Node button = ages.Child(Str("age_", position + 2)).At(static_cast<float>(position - 2) * 166, 0).Image(picture);
+    const Node button =
+        ages.Child(Str("age_", position + 2)).At(static_cast<float>(position - 2) * 166, 0).Image(picture);
     button.Animator({{"idle", kit::Still()}, {"click", kit::Squash(), "idle"}});
     panel->ageBtns.push_back(button.Add<Button>());
     ++position;
   }
-  panel->completeBtn = FadesWhileOff(kit::PillButton(form.Child("completeBtn").At(0, -350), "orange", "profile_done", 560));
+  panel->completeBtn =
+      FadesWhileOff(kit::PillButton(form.Child("completeBtn").At(0, -350), "orange", "profile_done", 560));
   panel->bgFront = Foreground(node);
   panel->backBtn = BackButton(node);
   return panel;

@@ -58,7 +58,9 @@ void KWTVZInfoPopup::SettingGroup() const {
 
 void KWTVZInfoPopup::SettingLabelText() const {
   Owner().FindBelow("popup_title")->Get<Text>()->SetTerm(settingPopupKey);
-  groupLabel->Find("label_login")->Get<Text>()->SetTerm(KWMembershipUtils::IsAuthorized() ? myaccountKey : descLoginKey);
+  groupLabel->Find("label_login")
+      ->Get<Text>()
+      ->SetTerm(KWMembershipUtils::IsAuthorized() ? myaccountKey : descLoginKey);
   groupLabel->Find("label_language")->Get<Text>()->SetTerm(descContentLangKey);
 }
 
@@ -97,7 +99,9 @@ void KWTVZInfoPopup::OnApplicationPause(bool paused) {
   if (!paused) ChangeStatusLogin();
 }
 
-void KWTVZInfoPopup::ChangeDropdownArrowStatus(bool open) { Owner().Find("language_dropdown/Arrow")->SetLocalAngles({open ? 180.f : 0.f, 0, 0}); }
+void KWTVZInfoPopup::ChangeDropdownArrowStatus(bool open) {
+  Owner().Find("language_dropdown/Arrow")->SetLocalAngles({open ? 180.f : 0.f, 0, 0});
+}
 
 void KWTVZInfoPopup::ClosePopup() {
   ShowTextsInContentsLanguage();

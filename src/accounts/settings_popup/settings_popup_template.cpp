@@ -27,7 +27,12 @@ void LinkButton(Node group, const std::string& name, float y) {
 
 // The last option is blank, and is left to the card's rounded end.
 void BuildLanguageList(Node list) {
-  list.Anchor(anchor::kBottom).Pivot(anchor::kTop).Size(kFieldWidth + 40, 4 * kOptionHeight + 110).Image("ui/panel").BlocksPointer().With<DropdownTriggerActive>();
+  list.Anchor(anchor::kBottom)
+      .Pivot(anchor::kTop)
+      .Size(kFieldWidth + 40, 4 * kOptionHeight + 110)
+      .Image("ui/panel")
+      .BlocksPointer()
+      .With<DropdownTriggerActive>();
   const Node rows = list.Child("Viewport").Stretch({50, 50, 50, 40}).With<RectMask>().Child("Content").Stretch();
   rows.Add<LinearLayout>(LinearLayout::Axis::Vertical)->alignment = anchor::kTop;
   const Node row = rows.Child("Item").Size(kFieldWidth - 80, kOptionHeight).Inactive().With<Button>();
@@ -54,7 +59,9 @@ void BuildSettingsPopup(Node root) {
   const Node card = kit::Panel(root.Child("popup"), 1120, 1640).Animate(kit::PopIn());
   const auto popup = card.Add<Kestrowind::Tvz::KWTVZInfoPopup>();
   card.Child("popup_title").At(0, 670).Size(760, 140).Text("", {.size = 92});
-  kit::RoundButton(card.Child("btn_close").At(490, 750).Scale(0.85f), "red", "close").Get<Button>()->onClick.Wire(popup, &Kestrowind::Tvz::KWTVZInfoPopup::ClosePopup);
+  kit::RoundButton(card.Child("btn_close").At(490, 750).Scale(0.85f), "red", "close")
+      .Get<Button>()
+      ->onClick.Wire(popup, &Kestrowind::Tvz::KWTVZInfoPopup::ClosePopup);
 
   const Node labels = card.Child("group_label");
   labels.Child("label_login").At(0, 510).Size(kFieldWidth, 130).Text("", {.size = 52, .bold = false});

@@ -43,7 +43,8 @@ void KWTVZWrapper::CallbackShowProfile(bool available) {
 void KWTVZWrapper::OnLogout() {
   MembershipManager::ShowLogoutConfirmPopupIfNeed([wasSignedIn = CheckLoginStatus()](const StatusResultData&) {
     // The progress on the device is the account's, and goes only with it.
-    if (wasSignedIn && !CheckLoginStatus()) _1_Activity::Framework::Common::ActivityProgressManager::Instance()->ResetProgressData();
+    if (wasSignedIn && !CheckLoginStatus())
+      _1_Activity::Framework::Common::ActivityProgressManager::Instance()->ResetProgressData();
     TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(CommonConstant::SceneLogin);
   });
 }

@@ -26,8 +26,10 @@ class MainManager final : public engine::Component {
   void StartActivity(std::shared_ptr<BaseActivityData> data);
 
   void ShowEventPopup() { StartRoutine(CorShowEventPopup()); }
-  static void PatcherEvent(const TheTolvenzaCompany::UI::EventPopup::EventPopupInfo& info, const std::string& buttonType);
-  static void PatcherEventOk(const TheTolvenzaCompany::UI::EventPopup::EventPopupInfo& info, const std::string& jumpType);
+  static void PatcherEvent(const TheTolvenzaCompany::UI::EventPopup::EventPopupInfo& info,
+                           const std::string& buttonType);
+  static void PatcherEventOk(const TheTolvenzaCompany::UI::EventPopup::EventPopupInfo& info,
+                             const std::string& jumpType);
   static void CreateAlertEventPopup(std::string title, std::string msg, std::optional<std::string> okText,
                                     std::optional<std::string> cancleText, engine::Action ok, engine::Action cancle);
   static void DetectAppInstalled(const std::string& bindUri);

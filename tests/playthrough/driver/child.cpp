@@ -32,10 +32,10 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-// Tokens and signatures are long runs of letters and digits, which words are not.
+// Tokens and signatures are long runs of hexadecimal digits.
 bool HoldsAToken(const std::string& line) {
   int run = 0;
-  return std::ranges::any_of(line, [&](unsigned char c) { return (run = std::isalnum(c) ? run + 1 : 0) >= 40; });
+  return std::ranges::any_of(line, [&](unsigned char c) { return (run = std::isxdigit(c) ? run + 1 : 0) >= 32; });
 }
 
 // In world units.

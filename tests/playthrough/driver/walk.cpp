@@ -20,8 +20,8 @@ void ReportFailure(Child& child, const char* reason) {
   constexpr size_t kLinesShown = 15;
   const std::vector<std::string> log = child.LogLines();
   for (size_t i = log.size() - std::min(log.size(), kLinesShown); i < log.size(); ++i)
-    std::printf("  log: %s\n", log[i].c_str());
-  std::printf("FAILED in %s: %s\n", engine::Scenes::ActiveName().c_str(), reason);
+    std::printf("  log: %.300s\n", log[i].c_str());
+  std::printf("FAILED in %s: %.600s\n", engine::Scenes::ActiveName().c_str(), reason);
   child.Shot("failure");
 }
 

@@ -22,7 +22,8 @@ constexpr auto kPassword = "nine purple puffins";
 
 void ExpectProfile(Child& child, const std::string& name, int age, const std::string& avatar) {
   const Profile profile = ProfileManager::Instance()->GetProfile().value_or(Profile());
-  child.Expect(profile.name == name && profile.age == age && profile.image.code == avatar, Str("the profile is ", name, ", not ", profile.name));
+  child.Expect(profile.name == name && profile.age == age && profile.image.code == avatar,
+               Str("the profile is ", name, ", not ", profile.name));
 }
 
 void OpenParentsArea(Child& child) {
@@ -193,7 +194,8 @@ const Walk walk("account", {FirstFamily, SecondFamily, Mishaps, Offline});
 void ExpectQuietAndSpanish(Child& child) {
   const int clicks = child.TimesHeard("btn");
   OpenParentsArea(child);
-  child.Expect(child.TimesHeard("btn") == clicks && Kestrowind::Util::KWSoundManager::Instance()->GetNameBGM().empty(), "music and effects are off");
+  child.Expect(child.TimesHeard("btn") == clicks && Kestrowind::Util::KWSoundManager::Instance()->GetNameBGM().empty(),
+               "music and effects are off");
   child.Expect(Find("NavigationBar/title")->Get<Text>()->GetText() == "Para las familias", "texts are in Spanish");
   child.Shot("parents-spanish");
 }

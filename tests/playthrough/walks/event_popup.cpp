@@ -24,7 +24,8 @@ std::string opened;
 
 // Starts the app of a family that has had it for a while, with the events announced.
 void Start(Child& child) {
-  Files::Write(Application::PersistentDataPath() + "/services/events.json", Replace(kEvents, "{root}", Settings::Text("image_root")));
+  Files::Write(Application::PersistentDataPath() + "/services/events.json",
+               Replace(kEvents, "{root}", Settings::Text("image_root")));
   Prefs::SetInt("isFirstOpenApp", 1);
   Prefs::SetString("isFirstOpenAppTime", "20200101000000");
   Application::UrlOpened().AddListener([](const std::string& url) { opened = url; });
@@ -33,9 +34,11 @@ void Start(Child& child) {
 }
 
 std::string Counts() {
-  const Json file = Json::Parse(Files::Read(Application::PersistentDataPath() + "/my_app_data/event_history.json").value_or("{}"));
+  const Json file =
+      Json::Parse(Files::Read(Application::PersistentDataPath() + "/my_app_data/event_history.json").value_or("{}"));
   std::string counts;
-  for (const Json& entry : file["event_history"].Items()) counts += Str(entry["event_id"].Text(), "=", entry["expose_value"].Int(), " ");
+  for (const Json& entry : file["event_history"].Items())
+    counts += Str(entry["event_id"].Text(), "=", entry["expose_value"].Int(), " ");
   return counts;
 }
 
@@ -54,7 +57,8 @@ void CloseThePicture(Child& child) {
   // The hot spot itself is invisible.
   child.Tap(Child::Where(child.WaitFor("PopupCanvas/popup")->Find("close")));
   child.Wait(1);
-  child.Expect(opened.empty() && Counts() == "news=0 party=1 " && !Find("PopupCanvas"), "closing opens nothing and is remembered");
+  child.Expect(opened.empty() && Counts() == "news=0 party=1 " && !Find("PopupCanvas"),
+               "closing opens nothing and is remembered");
 }
 
 void SeeNeitherAgain(Child& child) {
