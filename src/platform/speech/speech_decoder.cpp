@@ -24,8 +24,9 @@ namespace {
 constexpr char kAcousticModel[] = "/usr/share/pocketsphinx/model/en-us/en-us";
 constexpr char kDictionary[] = "/usr/share/pocketsphinx/model/en-us/cmudict-en-us.dict";
 
-// The model knows adults. Played slower, a child's voice sinks to where it can be understood.
-constexpr std::array kPlaybackSpeeds{1.0, 0.89, 0.79, 0.7};
+// The model knows adults. Played slower, a child's voice sinks to where it can be understood;
+// played faster, a very deep one rises there.
+constexpr std::array kPlaybackSpeeds{1.11, 1.0, 0.89, 0.79, 0.7};
 
 using Cepstrum = std::array<mfcc_t, 13>;
 
@@ -85,7 +86,7 @@ struct Grammar {
   std::string rules;
 };
 
-// Windowed-sinc interpolation; slowing down needs no filter beyond it. A faint hiss is added because
+// Windowed-sinc interpolation; the model ignores the frequencies that may alias. A faint hiss is added because
 // the model has never heard the dead silence of a noise gate.
 std::vector<int16_t> PlayAtSpeed(std::span<const int16_t> samples, double speed) {
   constexpr int kReach = 6;
@@ -138,7 +139,7 @@ double SpeedForVoice(std::span<const int16_t> samples) {
   }
   if (pitches.empty()) return 1;
   std::ranges::sort(pitches);
-  return std::min(1.0, std::pow(160 / pitches[pitches.size() / 2], 0.3));
+  return std::min(1.1, std::pow(160 / pitches[pitches.size() / 2], 0.3));
 }
 
 }  // namespace
@@ -205,12 +206,16 @@ class SpeechDecoder::Pass final {
   }
 
   // The mean of one short word says as much about the word as about the voice and the microphone, so
-  // half of what is removed is the mean of the utterances before it. Loudness is the utterance's own.
+  // half of what is removed is the mean of the utterances before it. Loudness, the first coefficient,
+  // goes by the peak, which does not depend on how much silence lies around the word.
   void RemoveMean(std::vector<Cepstrum>& frames) {
-    for (size_t i = 0; i < _runningMean.size(); ++i) {
+    constexpr float kPeakOverMean = 25;
+    const float peak = std::ranges::max(frames)[0];
+    for (Cepstrum& frame : frames) frame[0] -= peak - kPeakOverMean;
+    for (size_t i = 1; i < _runningMean.size(); ++i) {
       float own = 0;
       for (const Cepstrum& frame : frames) own += frame[i] / frames.size();
-      const float mean = i == 0 ? own : (_runningMean[i] + own) / 2;
+      const float mean = (_runningMean[i] + own) / 2;
       for (Cepstrum& frame : frames) frame[i] -= mean;
       _runningMean[i] = std::lerp(_runningMean[i], own, 0.25f);
     }
