@@ -42,7 +42,7 @@ void UtteranceDetector::Feed(std::span<const int16_t> samples) {
 // Looks at all frames anew each time: a child who speaks at once shows how quiet the room is only later.
 void UtteranceDetector::JudgeFrames() {
   std::vector<float> sorted = _decibels;
-  const auto room = sorted.begin() + std::min<size_t>(sorted.size() / 4, kClosingQuiet / 2);
+  const auto room = sorted.begin() + std::min<size_t>(sorted.size() / 20, kMargin);
   std::ranges::nth_element(sorted, room);
   const float threshold =
       std::max({kQuietestSpeech, *room + kSpeechOverRoom, std::ranges::max(_decibels) - kSpeechRange});

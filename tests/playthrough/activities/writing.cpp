@@ -153,7 +153,17 @@ void WriteTheAlphabet(Child& child) {
   child.Expect(letters == "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "the course teaches every letter, not only " + letters);
 }
 
-const ActivityWalk walk({.name = "writing", .key = "writing", .play = PlayWriting});
+// The trail's dots go back to their pool while the scene is torn down.
+void LeaveHalfWay(Child& child) {
+  OpenInLibrary(child, "writing");
+  child.WaitFor("knob");
+  TraceStroke(child);
+  child.Tap("nextBtn");
+  WaitForActivity(child);
+  child.Wait(2);
+}
+
+const ActivityWalk walk({.name = "writing", .key = "writing", .play = PlayWriting, .more = {LeaveHalfWay}});
 const Walk alphabet("writing-alphabet", {WriteTheAlphabet});
 
 }  // namespace
