@@ -50,7 +50,13 @@ class Packer final {
       entries.push_back({key, Hash(bytes), "", bytes});
     } else if (!asset.job.empty()) {
       const Json facts = _cache.Facts(asset.job);
-      entries.push_back({key, facts["hash"], asset.job});
+      // Videos are large, so one with several keys is stored once.
+      const auto stored = asset.type == "video" ? std::ranges::find(entries, asset.job, &ZipEntry::job) : entries.end();
+      if (stored == entries.end()) {
+        entries.push_back({key, facts["hash"], asset.job});
+      } else {
+        row["entry"] = stored->key;
+      }
       for (const char* fact : {"size", "pivot", "border", "length"}) {
         if (facts.contains(fact)) row[fact] = facts[fact];
       }

@@ -4,6 +4,7 @@
 #include "plan/course_planner.h"
 #include "plan/data_steps.h"
 #include "plan/picture_steps.h"
+#include "plan/song_steps.h"
 #include "plan/sound_steps.h"
 #include "plan/word_steps.h"
 #include "plan/writing_steps.h"
@@ -44,6 +45,7 @@ Plan PlanContent(const fs::path& content, const fs::path& icons) {
   PlanWriting(shop);
   for (BundleFolder& bundle : bundles) bundle.PlanVideosAndTables();
   CoursePlanner(shop).Run();
+  PlanSongs(shop);
   PlanVocabulary(shop);
   PlanServerFiles(shop);
   shop.plan.AddData("translations", {kLessonsBundle, "the texts"}, shop.translations);

@@ -7,6 +7,7 @@ extern const char kPictures[];
 extern const char kRecordings[];
 extern const char kMusic[];
 extern const char kVoices[];
+extern const char kSongs[];
 extern const char kVideo[];
 extern const char kHandwriting[];
 

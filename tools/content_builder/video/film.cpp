@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,30 +20,66 @@ cairo_surface_t* SurfaceOf(Bitmap& bitmap) {
                                              bitmap.Width() * 4);
 }
 
-// A picture that is drawn once and then moved.
+// A picture that is drawn once and then moved, or a group of such layers that move together.
 class Layer final {
  public:
-  Layer(const Json& recipe, double pixelsPerUnit)
-      : _recipe(recipe), _box(Svg(recipe.at("svg")).Box()), _bitmap(DrawWhole(recipe.at("svg"), pixelsPerUnit)) {}
+  Layer(const Json& recipe, const std::string& groupSvg, double pixelsPerUnit) : _recipe(recipe) {
+    const std::string svg = recipe.value("svg", groupSvg);
+    if (recipe.contains("pivot")) _pivot = {recipe["pivot"].at(0), recipe["pivot"].at(1)};
+    if (!recipe.contains("layers")) {
+      Paint(svg, pixelsPerUnit);
+      return;
+    }
+    for (const Json& member : recipe["layers"]) _members.emplace_back(member, svg, pixelsPerUnit);
+  }
 
   void Draw(cairo_t* cairo, double time) {
+    if (!ShowsAt(time)) return;
     const double scale = Value("scale", time, 1), alpha = Value("alpha", time, 1);
-    if (time < _recipe.value("from", 0.0) || time >= _recipe.value("to", HUGE_VAL) || scale == 0 || alpha <= 0) return;
+    if (scale < 0.01 || alpha <= 0) return;
     cairo_save(cairo);
-    cairo_translate(cairo, Value("x", time, 0), -Value("y", time, 0));
+    cairo_translate(cairo, Value("x", time, 0) + _pivot.x, _pivot.y - Value("y", time, 0));
     cairo_rotate(cairo, -Value("angle", time, 0) * std::numbers::pi / 180);
     cairo_scale(cairo, scale, scale);
-    cairo_translate(cairo, _box.x - _box.Pivot().x, _box.y - _box.Pivot().y);
-    cairo_scale(cairo, _box.width / _bitmap.Width(), _box.height / _bitmap.Height());
-    cairo_surface_t* surface = SurfaceOf(_bitmap);
-    cairo_set_source_surface(cairo, surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(cairo, alpha);
+    cairo_translate(cairo, -_pivot.x, -_pivot.y);
+    for (Layer& member : _members) member.Draw(cairo, time);
+    if (_ink.width > 0) DrawPicture(cairo, alpha);
     cairo_restore(cairo);
-    cairo_surface_destroy(surface);
   }
 
  private:
+  // Only the ink is kept, since a frame costs in line with the pixels it moves.
+  void Paint(const std::string& text, double pixelsPerUnit) {
+    Svg svg(text);
+    if (_recipe.contains("piece")) {
+      svg.ShowOnly(_recipe["piece"]);
+      svg.Root().remove_attribute("data-pieces");
+    }
+    const Bitmap whole = DrawWhole(svg.Text(), pixelsPerUnit);
+    _box = svg.Box();
+    _unitsPerPixel = {_box.width / whole.Width(), _box.height / whole.Height()};
+    _ink = whole.Ink();
+    if (_ink.width > 0) _bitmap = whole.Cropped(_ink);
+  }
+
+  void DrawPicture(cairo_t* cairo, double alpha) {
+    cairo_translate(cairo, _box.x - _box.Pivot().x, _box.y - _box.Pivot().y);
+    cairo_scale(cairo, _unitsPerPixel.x, _unitsPerPixel.y);
+    cairo_surface_t* surface = SurfaceOf(_bitmap);
+    cairo_set_source_surface(cairo, surface, _ink.x, _ink.y);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cairo, alpha);
+    cairo_surface_destroy(surface);
+  }
+
+  bool ShowsAt(double time) const {
+    const auto within = [&](const char* spans) {
+      return std::ranges::any_of(_recipe[spans], [&](const Json& span) { return span[0] <= time && span[1] > time; });
+    };
+    return time >= _recipe.value("from", 0.0) && time < _recipe.value("to", HUGE_VAL) &&
+           (!_recipe.contains("during") || within("during")) && (!_recipe.contains("except") || !within("except"));
+  }
+
   // A property is a number, or [time, value] pairs with eased moves between them.
   double Value(const char* name, double time, double usual) const {
     const auto keys = _recipe.find(name);
@@ -62,9 +99,12 @@ class Layer final {
     return from;
   }
 
-  Json _recipe;
+  const Json& _recipe;
+  Point _pivot, _unitsPerPixel;
   ViewBox _box;
-  Bitmap _bitmap;
+  PixelBox _ink;
+  Bitmap _bitmap{1, 1};
+  std::vector<Layer> _members;
 };
 
 void DrawFrame(Bitmap& frame, std::vector<Layer>& layers, double pixelsPerUnit, double time) {
@@ -85,7 +125,7 @@ Product MakeFilm(const Json& recipe, const std::string& sound) {
   Bitmap frame(recipe.at("size").at(0), recipe.at("size").at(1));
   const double pixelsPerUnit = std::min(frame.Width(), frame.Height()) / kShortSide;
   std::vector<Layer> layers;
-  for (const Json& layer : recipe.at("layers")) layers.emplace_back(layer, pixelsPerUnit);
+  for (const Json& layer : recipe.at("layers")) layers.emplace_back(layer, "", pixelsPerUnit);
 
   const long frames = std::lround(recipe.at("length").get<double>() * Encoder::kFrameRate);
   const double seconds = static_cast<double>(frames) / Encoder::kFrameRate;
