@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "accounts/accounts.h"
+#include "activities/video/video_scenes.h"
 #include "ai/ai.h"
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
@@ -16,6 +17,7 @@ void RegisterEverything() {
   RegisterAccounts();
 
   // The activities.
+  RegisterVideoScenes();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   RegisterAi();
 }

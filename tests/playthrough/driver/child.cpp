@@ -69,6 +69,11 @@ Child::Child(WalkOptions options, Tally& tally) : _options(std::move(options)), 
     if (HoldsAToken(line) || std::ranges::any_of(_secrets, shows)) _errors.push_back("(a secret) " + line);
     if (level >= Log::Level::Error || Contains(line, "Exception]")) _errors.push_back(line);
   });
+  // The song player reports its ordinary events at the error level.
+  for (const char* event : {"ReadyToPlay: None", "FirstFrameReady: None", "Started: None", "Seeking: None",
+                            "Buffering: None", "FinishedPlaying: None", "Closing: None", "device model: "}) {
+    AllowLog(event);
+  }
   _app = std::make_unique<app::App>(_options.engine);
   Time::SetCalendar(std::chrono::system_clock::now());
   AudioSource::Played().AddListener([this](const AudioClip& clip) { ++_heard[clip.Name()]; });

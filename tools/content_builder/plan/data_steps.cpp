@@ -1,5 +1,6 @@
 #include "plan/data_steps.h"
 
+#include "plan/picture_steps.h"
 #include "plan/sound_steps.h"
 #include "sources/languages.h"
 #include "support/refusal.h"
@@ -18,11 +19,26 @@ std::string LinkVoice(Workshop& shop, const Origin& origin, const Json& request)
   return key;
 }
 
+Json LinkLine(Workshop& shop, const Origin& origin, const std::string& text) {
+  return {{"text", text}, {"voice", LinkVoice(shop, origin, {{"$say", text}})}};
+}
+
+std::string LinkPicture(Workshop& shop, const Origin& origin, const std::string& address) {
+  constexpr double kSize = 600;
+  std::string name = address;
+  std::ranges::replace(name, ':', '_');
+  const std::string key = KeyOf(origin.bundle, name);
+  if (!shop.plan.assets.contains(key)) PlanPicture(shop.plan, key, origin, shop.art.Square(address, kSize));
+  return key;
+}
+
 }  // namespace
 
 Json Link(Workshop& shop, const Origin& origin, Json data) {
   if (data.is_string() && data.get_ref<std::string&>().starts_with('@')) {
     const std::string key = data.get<std::string>().substr(1);
+    if (key.starts_with("say:")) return LinkLine(shop, origin, key.substr(4));
+    if (Contains(key, ':')) return LinkPicture(shop, origin, key);
     shop.plan.Require(key, origin);
     return key;
   }

@@ -9,7 +9,7 @@ namespace content {
 namespace {
 
 constexpr double kReadAhead = 0.25;  // a line shows this long before it is sung
-// A 4:3 screen shows only the middle 1920 units.
+
 constexpr double kSingerX = 720, kPicturesWidth = 1060, kLyricWidth = 1840;
 
 Json KeysOf(std::initializer_list<std::pair<double, double>> keys) { return std::vector(keys); }
@@ -94,7 +94,8 @@ void AddPictures(Json& layers, const Song& song, Art& art) {
       const Json picture = {{"svg", art.Square(first->pictures[i], size)}};
       const Json hop = Swinging(Around(Swinging(picture, "angle", 7 * side, -7 * side, 4 * song.beat)), "y", 25 * side,
                                 -25 * side, 2 * song.beat);
-      layers.push_back(PoppingLayer(hop, (i - (count - 1) / 2) * size, 150, first->Start() - kReadAhead + 0.15 * i, to));
+      layers.push_back(
+          PoppingLayer(hop, (i - (count - 1) / 2) * size, 150, first->Start() - kReadAhead + 0.15 * i, to));
     }
   }
 }
@@ -131,10 +132,11 @@ Json LyricsLayer(const Song& song, Art& art) {
 }
 
 Json TitleLayer(const Song& song, Art& art) {
-  const std::string text = fmt::format(R"(<text x="950" y="200" font-size="170" font-weight="bold" text-anchor="middle")"
-                                       R"( fill="#ff5d73" stroke="#fff" stroke-width="34" stroke-linejoin="round")"
-                                       R"( paint-order="stroke">{}</text>)",
-                                       song.title);
+  const std::string text =
+      fmt::format(R"(<text x="950" y="200" font-size="170" font-weight="bold" text-anchor="middle")"
+                  R"( fill="#ff5d73" stroke="#fff" stroke-width="34" stroke-linejoin="round")"
+                  R"( paint-order="stroke">{}</text>)",
+                  song.title);
   const Json title = {{"svg", art.Standalone(R"(<svg viewBox="0 0 1900 300">)" + text + "</svg>")}};
   return PoppingLayer(Swinging(title, "angle", -2, 2, 4 * song.beat), 0, 260, -1, song.lyrics[0].Start() - kReadAhead);
 }
