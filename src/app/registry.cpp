@@ -1,6 +1,7 @@
 #include "app/registry.h"
 
 #include "accounts/accounts.h"
+#include "activities/ebook/ebook_template.h"
 #include "activities/video/video_scenes.h"
 #include "ai/ai.h"
 #include "foundation/foundation.h"
@@ -18,6 +19,7 @@ void RegisterEverything() {
 
   // The activities.
   RegisterVideoScenes();
+  TheTolvenzaCompany::Ebook::RegisterEbook();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   RegisterAi();
 }
