@@ -9,7 +9,8 @@ EbookData::EbookData(const engine::Json& json) : BaseActivityData(json) {
   const auto book = engine::Assets::Get<engine::Json>(json["book"].Text());
   for (const engine::Json& page : book["pages"].Items()) {
     const std::string scene = page["scene"].TextOr(book["scene"].Text());
-    lstGroups.push_back({engine::Str("page_", lstGroups.size()), [=](engine::Node root) { BuildPage(root, scene, page); }});
+    lstGroups.push_back(
+        {engine::Str("page_", lstGroups.size()), [=](engine::Node root) { BuildPage(root, scene, page); }});
   }
   narrationGroups.push_back(std::make_shared<NarrationTextGroup>(book["pages"]));
 }

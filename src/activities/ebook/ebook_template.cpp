@@ -34,7 +34,7 @@ void BuildBookButtons(Node buttons, const Ref<EbookController>& controller) {
   controller->backButtonObj = previous;
   const Node next = buttons.Child("pageNext").Anchor(anchor::kRight).At(-120, 0);
   events->nextBtn = kit::RoundButton(next, "green", "next").Get<Button>();
-  kit::HintFinger(buttons.Child("finger").Anchor(anchor::kRight).At(-150, -40));
+  kit::HintFinger(buttons.Child("finger").Anchor(anchor::kRight).At(-140, -30).Scale(-1, 1));
   kit::RoundButton(buttons.Child("BtnReplay").Anchor(anchor::kTopRight).At(-145, -145), "purple", "speaker");
   kit::ProgressBar(buttons.Child("progressbar").Anchor(anchor::kBottom).At(0, 62).Scale(0.6f), 1100);
 }

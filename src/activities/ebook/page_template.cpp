@@ -6,7 +6,6 @@
 #include "activities/ebook/page_objects/page_effects.h"
 #include "engine/assets/assets.h"
 #include "engine/core/strings.h"
-#include "foundation/touch/touch_reciever.h"
 #include "kit/cast.h"
 #include "kit/effects.h"
 #include "kit/motions.h"
@@ -133,7 +132,11 @@ void BuildThing(Node stage, const Json& thing) {
   const Node node = stage.Child(thing["name"].TextOr("thing")).At(PointOf(thing["at"]));
   if (thing["shadow"].BoolOr(false)) {
     const float size = thing["size"].FloatOr(kCastSize);
-    stage.Child("shadow").At(PointOf(thing["at"]) - Vec2{0, size * 0.44f}).Sprite("kit/shadow").Fit(size * 0.8f, size).Order(-1);
+    stage.Child("shadow")
+        .At(PointOf(thing["at"]) - Vec2{0, size * 0.44f})
+        .Sprite("kit/shadow")
+        .Fit(size * 0.8f, size)
+        .Order(-1);
   }
   DressThing(node, thing);
   thing.Has("press") ? MakePressable(node, stage, thing["press"]) : MakeTappable(node, thing);
@@ -147,9 +150,7 @@ void BuildSpawner(Node node, const Json& spawn) {
   spawner->fSpawnTime = spawn["every"].FloatOr(1);
   for (const Json& place : spawn["from"].Items()) spawner->lstSpawnPos.push_back(node.Child("from").At(PointOf(place)));
   for (const Json& thing : spawn["things"].Items()) {
-    spawner->lstSpawnObjs.push_back({"spawned", [thing](Node root) {
-                                       MakeTappable(DressThing(root, thing).With<Kestrowind::Dev::TouchReciever>(), thing);
-                                     }});
+    spawner->lstSpawnObjs.push_back({"spawned", [thing](Node root) { MakeTappable(DressThing(root, thing), thing); }});
   }
 }
 
