@@ -48,6 +48,8 @@ void EbookController::InitGame(std::shared_ptr<EbookData> bookData, std::shared_
   KWSoundManager::Instance()->PlayBGM(_soundData->GetBGMClip(EbookSoundName::BGM), 0.8f);
   StartHintChecker();
   InitInternal();
+  // The first capture is slow, so it is made behind the loading screen and not at the first page turn.
+  Screen::Capture();
 }
 
 void EbookController::InitInternal() {
