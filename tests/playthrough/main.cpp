@@ -23,6 +23,7 @@ int main(int argc, char** argv) try {
   cli.add_option("--language", options.engine.device.language, "The device's language, such as ko");
   cli.add_option("--child", options.temper, "How the child plays")->transform(CLI::CheckedTransformer(tempers));
   cli.add_option("--shots", options.shotsDir, "Save a picture at each step")->type_name("DIR");
+  cli.add_option("--rounds", options.rounds, "Makes monkey, kills and mutations that many times as long");
   cli.add_flag("--timing", options.timing, "Draw every frame and measure the main thread's work");
   CLI11_PARSE(cli, argc, argv);
 

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/runtime/screen.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 
@@ -67,16 +68,24 @@ Child::Child(WalkOptions options, Tally& tally) : _options(std::move(options)), 
     _log.push_back(line);
     const auto shows = [&](const std::string& secret) { return Contains(line, secret); };
     if (HoldsAToken(line) || std::ranges::any_of(_secrets, shows)) _errors.push_back("(a secret) " + line);
-    if (level >= Log::Level::Error || Contains(line, "Exception]")) _errors.push_back(line);
+    const bool error = level == Log::Level::Error || Contains(line, "Exception]");
+    if (level == Log::Level::Fault || (error && !_errorsAllowed)) _errors.push_back(line);
   });
   // The song player reports its ordinary events at the error level.
   for (const char* event : {"ReadyToPlay: None", "FirstFrameReady: None", "Started: None", "Seeking: None",
                             "Buffering: None", "FinishedPlaying: None", "Closing: None", "device model: "}) {
     AllowLog(event);
   }
+  Reopen([](EngineOptions&) {});
+  AudioSource::Played().AddListener([this](const AudioClip& clip) { ++_heard[clip.Name()]; });
+}
+
+void Child::Reopen(const std::function<void(EngineOptions&)>& meanwhile) {
+  _app.reset();
+  Settings::Clear();
+  meanwhile(_options.engine);
   _app = std::make_unique<app::App>(_options.engine);
   Time::SetCalendar(std::chrono::system_clock::now());
-  AudioSource::Played().AddListener([this](const AudioClip& clip) { ++_heard[clip.Name()]; });
 }
 
 Child::~Child() {
@@ -101,6 +110,7 @@ void Child::Step() {
   ++_tally.frames;
   _tally.playSeconds += _frameSeconds;
   CheckLog();
+  if (afterFrame) afterFrame();
 }
 
 void Child::Wait(double seconds) {

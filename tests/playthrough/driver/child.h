@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,6 +29,8 @@ struct WalkOptions {
   std::string walk;
   std::string shotsDir;
   bool timing = false;
+  // How many times a random walk goes through its bouts.
+  int rounds = 1;
 };
 
 // What all the lives of one walk add up to. It lies in memory shared between their processes.
@@ -38,6 +41,9 @@ struct Tally {
   double playSeconds = 0;
   int shots = 0;
   long peakKilobytes = 0;
+  // For lives that are killed: that it was meant, and the lesson, stars and coins that had been stored.
+  bool killExpected = false;
+  int stored[3] = {};
   float frameMilliseconds[kMaxTimedFrames];
 };
 
@@ -58,14 +64,20 @@ class Child final {
   // Until this is called, the walk may prepare preferences and files as earlier play would have left them.
   void Launch(const std::string& scene = {});
 
+  // Before `Launch`: closes the data folder, lets `meanwhile` change it or the device, and opens it again.
+  void Reopen(const std::function<void(engine::EngineOptions&)>& meanwhile);
+
   bool IsClumsy() const { return _options.temper == Temper::Clumsy; }
   bool IsIdle() const { return _options.temper == Temper::Idle; }
   const WalkOptions& Options() const { return _options; }
+  Tally& GetTally() { return _tally; }
   engine::Engine& GetEngine() { return _app->GetEngine(); }
   void SetFrameRate(int framesPerSecond) { _frameSeconds = 1.f / static_cast<float>(framesPerSecond); }
 
   // Waiting.
   void Step();
+  // Runs after every frame.
+  std::function<void()> afterFrame;
   void Wait(double seconds);
   void WaitUntil(const std::string& what, const Condition& condition, double seconds = 60);
   // As `WaitUntil`, but answers false instead of failing.
@@ -110,6 +122,8 @@ class Child final {
   void Expect(bool holds, const std::string& what) const;
   // Errors with this text in them are to be expected. Any other error, fault or "[Exception]" fails the walk.
   void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
+  // For walks that break things on purpose: only faults and secrets fail them.
+  void AllowErrors() { _errorsAllowed = true; }
   // The walk fails if this text, or anything like a token or a signature, is logged from now on.
   void KeepSecret(std::string text);
   std::vector<std::string> LogLines() const;
@@ -126,6 +140,7 @@ class Child final {
   std::map<std::string, int> _heard;
   std::vector<std::string> _shotNames;
 
+  std::atomic<bool> _errorsAllowed = false;
   int _logListener;
   mutable std::mutex _logMutex;
   std::vector<std::string> _log;

@@ -32,6 +32,16 @@ void StartToTheMap(Child& child) {
   WaitForMap(child);
 }
 
+void SignUpAFamily(Child& child) {
+  StartToTheMap(child);
+  child.Tap("profileBtn");
+  child.Tap("ActionButton");
+  PassGate(child);
+  SignUp(child, kFamilyEmail, kFamilyPassword);
+  child.Tap("btnSkip");
+  WaitForMap(child);
+}
+
 void PassGate(Child& child) {
   child.WaitFor("ParentalGate/card");
   child.Wait(0.1);

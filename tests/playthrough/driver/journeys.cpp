@@ -102,6 +102,14 @@ ActivityWalk::ActivityWalk(Recipe recipe) {
   Recipes()[recipe.name] = recipe;
 }
 
+std::vector<std::string> ActivityWalks() {
+  std::vector<std::string> names;
+  for (const auto& [name, recipe] : Recipes()) names.push_back(name);
+  return names;
+}
+
+bool EndsOnPath(const std::string& walk) { return Recipes().at(walk).ends; }
+
 void OpenOnPath(Child& child, const std::string& walk) {
   const int lesson = PrepareProgressFor(Recipes().at(walk));
   child.Launch("MainScene");
@@ -184,6 +192,13 @@ void PlayActivity(Child& child) {
   child.WaitFor("Replay");
   child.Wait(1.5);
   child.Shot("ending");
+}
+
+void PlayLesson(Child& child, int lesson) {
+  const std::string last = Assets::Get<Json>(Str("lesson_", lesson))["activities"].Texts().back();
+  TapLesson(child, lesson);
+  for (std::string activity; activity != last; PlayActivity(child)) activity = WaitForActivity(child);
+  WaitForMap(child);
 }
 
 void ReadWordPopup(Child& child) {

@@ -31,6 +31,10 @@ struct ActivityWalk final {
   explicit ActivityWalk(Recipe recipe);
 };
 
+// The names of all `ActivityWalk`s.
+std::vector<std::string> ActivityWalks();
+bool EndsOnPath(const std::string& walk);
+
 // Each launches the app and goes, by touch, to an activity of that `ActivityWalk`: the first on the path,
 // with the progress that a child would have there, or the first in the library.
 void OpenOnPath(Child& child, const std::string& walk);
@@ -45,6 +49,8 @@ void TapLesson(Child& child, int lesson);
 std::string WaitForActivity(Child& child);
 // Plays the activity that has started, whichever it is, until its ending shows.
 void PlayActivity(Child& child);
+// Plays the lesson from its first activity that is not yet won, back to the map.
+void PlayLesson(Child& child, int lesson);
 // Pages through a `kit::WordPopup` and closes it.
 void ReadWordPopup(Child& child);
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <span>
@@ -45,6 +46,7 @@ bool LiveInOwnProcess(const Life& life, const WalkOptions& options, Tally& tally
   rusage usage{};
   wait4(process, &status, 0, &usage);
   tally.peakKilobytes = std::max(tally.peakKilobytes, usage.ru_maxrss);
+  if (std::exchange(tally.killExpected, false) && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
   if (WIFSIGNALED(status)) std::printf("FAILED: the app died of signal %d\n", WTERMSIG(status));
   return status == 0;
 }
@@ -58,8 +60,8 @@ void PrintTiming(Tally& tally) {
 
 }  // namespace
 
-std::map<std::string, std::vector<Life>>& Walk::All() {
-  static std::map<std::string, std::vector<Life>> all;
+std::map<std::string, Walk::Plan>& Walk::All() {
+  static std::map<std::string, Plan> all;
   return all;
 }
 
@@ -71,7 +73,7 @@ int Walk::Run(WalkOptions options) {
   auto& tally =
       *static_cast<Tally*>(mmap(nullptr, sizeof(Tally), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 
-  const bool passed = std::ranges::all_of(All().at(options.walk),
+  const bool passed = std::ranges::all_of(All().at(options.walk)(options),
                                           [&](const Life& life) { return LiveInOwnProcess(life, options, tally); });
   std::filesystem::remove_all(options.engine.dataDir);
 

@@ -17,9 +17,15 @@ using Life = std::function<void(Child&)>;
 //   const Walk walk("first-start", {FirstStart, SecondStart});
 class Walk final {
  public:
-  Walk(const std::string& name, std::vector<Life> lives) { All()[name] = std::move(lives); }
+  using Plan = std::function<std::vector<Life>(const WalkOptions&)>;
 
-  static std::map<std::string, std::vector<Life>>& All();
+  Walk(const std::string& name, std::vector<Life> lives) {
+    All()[name] = [lives = std::move(lives)](const WalkOptions&) { return lives; };
+  }
+  // For lives that depend on the options, or on what other files define.
+  Walk(const std::string& name, std::vector<Life> (*plan)(const WalkOptions&)) { All()[name] = plan; }
+
+  static std::map<std::string, Plan>& All();
   // Prints the outcome and answers the exit code.
   static int Run(WalkOptions options);
 };

@@ -1,0 +1,166 @@
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/objects/scenes.h"
+#include "engine/physics/collider.h"
+#include "engine/runtime/screen.h"
+#include "engine/web/web.h"
+#include "engine/widgets/button.h"
+#include "lessons/map/main_manager.h"
+#include "tests/playthrough/driver/grown_up.h"
+#include "tests/playthrough/driver/journeys.h"
+
+namespace playthrough::monkey {
+namespace {
+
+using namespace engine;
+
+constexpr long kFramesToABout = 1500;
+
+// Does what a toddler does to a tablet, and what a bad day does to its network.
+class Monkey final {
+ public:
+  Monkey(Child& child, uint64_t seed) : _child(child), _random(seed) {}
+
+  void Romp() {
+    const Vec2 screen = Screen::Size();
+    for (const long end = _child.GetTally().frames + kFramesToABout; _child.GetTally().frames < end;) {
+      DoSomething();
+      _child.Wait(_random.Between(0, 0.5f));
+    }
+    Web::SetReachable(true);
+    if ((screen.x > screen.y) == (Screen::Aspect() > 1)) Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  }
+
+  // From wherever it has got to, the ordinary buttons must lead back to a map that takes touches.
+  void FindTheWayHome() {
+    for (int tries = 0; tries < 200; ++tries) {
+      _child.Wait(1);
+      if (IsHome()) return;
+      if (const auto ways = WaysOut(); !ways.empty()) _child.Tap(Child::Where(ways[_random.Range(0, static_cast<int>(ways.size()))]));
+    }
+    throw WalkFailure("there is no way on");
+  }
+
+ private:
+  static bool CanTouch(const Child::Thing& thing) {
+    const Child::Thing hit = Child::Sees(thing) ? Pointer::Raycast(Child::Where(thing)) : nullptr;
+    return hit && hit->IsWithin(*thing);
+  }
+
+  static bool IsHome() { return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn")); }
+
+  static std::vector<Child::Thing> WaysOut() {
+    static const std::set<std::string> kNames{"ok", "cancel", "close", "done", "allow", "deny", "ActionButton", "CloseButton", "backBtn",
+                                              "HomeBtn", "homeBtn", "btn_close", "btnSkip", "okBtn", "refreshBtn", "confirm_btn", "check_btn", "ok_btn"};
+    std::vector<Child::Thing> ways;
+    for (const auto& widget : FindAllOfType<Selectable>()) {
+      if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
+    }
+    return ways;
+  }
+
+  Vec2 Anywhere() { return Screen::Size() * Vec2{_random.Between(0, 1), _random.Between(0, 1)}; }
+
+  // Mostly something that reacts; seldom the way out, so that a bout stays a while where it began.
+  Vec2 Target() {
+    std::vector<Child::Thing> things;
+    for (const auto& widget : FindAllOfType<Selectable>()) things.emplace_back(&widget->Owner());
+    for (const auto& collider : FindAllOfType<Collider>()) things.emplace_back(&collider->Owner());
+    for (int tries = 0; tries < 8 && !things.empty(); ++tries) {
+      const Child::Thing thing = things[_random.Range(0, static_cast<int>(things.size()))];
+      const bool leaves = thing->Parent() && thing->Parent()->Name() == "Btns";
+      if (Child::Sees(thing) && (!leaves || _random.Range(0, 60) == 0)) return Child::Where(thing);
+    }
+    return Anywhere();
+  }
+
+  void DoSomething() {
+    const int roll = _random.Range(0, 100);
+    if (roll < 45) {
+      _child.Tap(Target());
+    } else if (roll < 60) {
+      _child.Tap(Anywhere());
+    } else if (roll < 82) {
+      _child.Drag(Target(), Target(), _random.Between(0.02f, 0.8f));
+    } else if (roll < 88) {
+      UseTwoHands();
+    } else if (roll < 91) {
+      _child.Type("a@민\b");
+      _child.PressKey(static_cast<Key>(_random.Range(0, 7)));
+    } else if (roll < 94) {
+      PauseMidTouch();
+    } else if (roll < 97) {
+      Screen::Resize(_random.Range(640, 2600), _random.Range(480, 1200));
+    } else {
+      Web::SetReachable(!Web::Reachable());
+    }
+  }
+
+  void UseTwoHands() {
+    constexpr int kOtherFinger = 1;
+    const Vec2 other = Target();
+    Input::FeedPress(kOtherFinger, other);
+    _child.Press(Target());
+    Input::FeedRelease(kOtherFinger, other);
+    _child.MoveTo(Anywhere(), 0.1);
+    _child.Release();
+  }
+
+  void PauseMidTouch() {
+    _child.Press(Target());
+    _child.GetEngine().SetPaused(true);
+    _child.Wait(0.1);
+    _child.GetEngine().SetPaused(false);
+    _child.Release();
+  }
+
+  Child& _child;
+  RandomSource _random;
+};
+
+void OpenProfileScene(Child& child) {
+  child.Launch("ForParentScene");
+  child.Wait(0.5);
+  if (Child::Sees("loginBtn")) {
+    child.Tap("loginBtn");
+    PassGate(child);
+    SignUp(child, "monkey@example.com", "bananas all day");
+  } else {
+    child.Tap("HomeBtn");
+    WaitForMap(child);
+    child.Tap("profileBtn");
+    PassGate(child);
+  }
+  child.WaitForScene("ProfileScene");
+}
+
+std::vector<Life> Bouts(const WalkOptions& options) {
+  std::vector<Life> ways{[](Child& child) { child.Launch(); }};
+  for (const char* scene : {"MainScene", "LibraryScene", "LoginScene", "NetworkScene", "ForParentScene"}) {
+    ways.emplace_back([scene](Child& child) { child.Launch(scene); });
+  }
+  for (const std::string& walk : ActivityWalks()) {
+    ways.emplace_back([walk](Child& child) { EndsOnPath(walk) ? OpenOnPath(child, walk) : OpenInLibrary(child, walk); });
+  }
+  ways.emplace_back(OpenProfileScene);
+
+  std::vector<Life> bouts;
+  for (size_t bout = 0; bout < options.rounds * ways.size(); ++bout) {
+    bouts.emplace_back([wayIn = ways[bout % ways.size()], seed = *options.engine.seed * 100000 + bout](Child& child) {
+      child.AllowErrors();
+      Random::Seed(seed);
+      wayIn(child);
+      Monkey monkey(child, seed);
+      monkey.Romp();
+      monkey.FindTheWayHome();
+    });
+  }
+  return bouts;
+}
+
+const Walk walk("monkey", Bouts);
+
+}  // namespace
+}  // namespace playthrough::monkey
