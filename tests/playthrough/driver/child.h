@@ -44,6 +44,7 @@ struct Tally {
   // For lives that are killed: that it was meant, and the lesson, stars and coins that had been stored.
   bool killExpected = false;
   int stored[3] = {};
+  int trialsCompleted = 0;
   float frameMilliseconds[kMaxTimedFrames];
 };
 

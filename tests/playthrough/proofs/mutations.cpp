@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -72,7 +73,8 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
   const MutatingProxy proxy(seed);
   try {
     journey(child);
-  } catch (const std::exception&) {
+    ++child.GetTally().trialsCompleted;
+  } catch (const WalkFailure&) {
     child.Wait(20);
   }
 }
@@ -102,6 +104,10 @@ std::vector<Life> Trials(const WalkOptions& options) {
     lives.emplace_back([journey = journeys[trial % std::size(journeys)], seed = *options.engine.seed * 10000 + trial](Child& child) { Trial(child, journey, seed); });
     lives.emplace_back(StartAgain);
   }
+  lives.emplace_back([](Child& child) {
+    std::printf("%d trials reached their end\n", child.GetTally().trialsCompleted);
+    child.Expect(child.GetTally().trialsCompleted > 0, "the trials get far enough to show anything");
+  });
   return lives;
 }
 
