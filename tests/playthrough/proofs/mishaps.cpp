@@ -20,11 +20,13 @@ constexpr const char* kProgressKeys[] = {"lesson", "lesson_star", "coin"};
 
 void ExpectNothingLost(Child& child) {
   for (int i = 0; i < 3; ++i) {
-    child.Expect(Prefs::GetInt(kProgressKeys[i]) >= child.GetTally().stored[i], Str("\"", kProgressKeys[i], "\" is no lower than before"));
+    child.Expect(Prefs::GetInt(kProgressKeys[i]) >= child.GetTally().stored[i],
+                 Str("\"", kProgressKeys[i], "\" is no lower than before"));
   }
   for (const auto& file : std::filesystem::recursive_directory_iterator(Application::PersistentDataPath())) {
     const std::string path = file.path();
-    child.Expect(!Contains(path, "damaged") && (!path.ends_with(".json") || Json::TryParse(Files::Read(path).value())), path + " is whole");
+    child.Expect(!Contains(path, "damaged") && (!path.ends_with(".json") || Json::TryParse(Files::Read(path).value())),
+                 path + " is whole");
   }
 }
 
@@ -50,7 +52,8 @@ void PlayUntilKilled(Child& child, uint64_t seed) {
   if (seed % 2 == 0) killAfter(random.Range(0, 800'000));
   child.afterFrame = [&] {
     for (int i = 0; i < 3; ++i) {
-      if (std::exchange(tally.stored[i], Prefs::GetInt(kProgressKeys[i])) < Prefs::GetInt(kProgressKeys[i])) killAfter(random.Range(0, 30'000));
+      if (std::exchange(tally.stored[i], Prefs::GetInt(kProgressKeys[i])) < Prefs::GetInt(kProgressKeys[i]))
+        killAfter(random.Range(0, 30'000));
     }
   };
   StartToTheMap(child);
@@ -73,7 +76,8 @@ std::vector<Life> Kills(const WalkOptions& options) {
 const Walk kills("kills", Kills);
 
 void ExpectLogged(Child& child, const std::string& text) {
-  child.Expect(std::ranges::any_of(child.LogLines(), [&](const std::string& line) { return Contains(line, text); }), "the log says " + text);
+  child.Expect(std::ranges::any_of(child.LogLines(), [&](const std::string& line) { return Contains(line, text); }),
+               "the log says " + text);
 }
 
 // No file may grow at all, which is how a full disk looks from inside.

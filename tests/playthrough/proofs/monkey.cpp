@@ -30,7 +30,8 @@ class Monkey final {
       _child.Wait(_random.Between(0, 0.5f));
     }
     Web::SetReachable(true);
-    if ((screen.x > screen.y) == (Screen::Aspect() > 1)) Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    if ((screen.x > screen.y) == (Screen::Aspect() > 1))
+      Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
   // From wherever it has got to, the ordinary buttons must lead back to a map that takes touches.
@@ -38,7 +39,8 @@ class Monkey final {
     for (int tries = 0; tries < 200; ++tries) {
       _child.Wait(1);
       if (IsHome()) return;
-      if (const auto ways = WaysOut(); !ways.empty()) _child.Tap(Child::Where(ways[_random.Range(0, static_cast<int>(ways.size()))]));
+      if (const auto ways = WaysOut(); !ways.empty())
+        _child.Tap(Child::Where(ways[_random.Range(0, static_cast<int>(ways.size()))]));
     }
     throw WalkFailure("there is no way on");
   }
@@ -49,11 +51,14 @@ class Monkey final {
     return hit && hit->IsWithin(*thing);
   }
 
-  static bool IsHome() { return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn")); }
+  static bool IsHome() {
+    return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn"));
+  }
 
   static std::vector<Child::Thing> WaysOut() {
-    static const std::set<std::string> kNames{"ok", "cancel", "close", "done", "allow", "deny", "ActionButton", "CloseButton", "backBtn",
-                                              "HomeBtn", "homeBtn", "btn_close", "btnSkip", "okBtn", "refreshBtn", "confirm_btn", "check_btn", "ok_btn"};
+    static const std::set<std::string> kNames{
+        "ok",      "cancel",  "close",     "done",    "allow", "deny",       "ActionButton", "CloseButton", "backBtn",
+        "HomeBtn", "homeBtn", "btn_close", "btnSkip", "okBtn", "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
     std::vector<Child::Thing> ways;
     for (const auto& widget : FindAllOfType<Selectable>()) {
       if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
@@ -142,7 +147,8 @@ std::vector<Life> Bouts(const WalkOptions& options) {
     ways.emplace_back([scene](Child& child) { child.Launch(scene); });
   }
   for (const std::string& walk : ActivityWalks()) {
-    ways.emplace_back([walk](Child& child) { EndsOnPath(walk) ? OpenOnPath(child, walk) : OpenInLibrary(child, walk); });
+    ways.emplace_back(
+        [walk](Child& child) { EndsOnPath(walk) ? OpenOnPath(child, walk) : OpenInLibrary(child, walk); });
   }
   ways.emplace_back(OpenProfileScene);
 

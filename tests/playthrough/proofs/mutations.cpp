@@ -19,7 +19,8 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 constexpr auto kLink = "gubblefin://open?action=loginpopup&amp;a=%41+b";
-constexpr auto kEvent = R"([{"event_id": "e", "start_date": "20200101000000", "end_date": "29990101000000", "language": ["en"],
+constexpr auto kEvent =
+    R"([{"event_id": "e", "start_date": "20200101000000", "end_date": "29990101000000", "language": ["en"],
   "url": "gubblefin://open?a=1", "expose": {"type": "other", "value": 1}, "condition": {"restricted_country": ["XX"]},
   "dialog": {"type": "alert", "title": "News", "message": "Hello"}}])";
 
@@ -65,7 +66,8 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
     std::vector<fs::path> files(fs::recursive_directory_iterator(copy), {});
     std::ranges::sort(files);
     for (const fs::path& file : files) {
-      if (fs::is_regular_file(file) && random.Range(0, 5) == 0) Files::Write(file, Mutated(Files::Read(file).value(), random));
+      if (fs::is_regular_file(file) && random.Range(0, 5) == 0)
+        Files::Write(file, Mutated(Files::Read(file).value(), random));
     }
     options.dataDir = copy;
     options.device.link = Mutated(kLink, random);
@@ -97,11 +99,13 @@ void StartAgain(Child& child) {
 }
 
 std::vector<Life> Trials(const WalkOptions& options) {
-  const Life journeys[] = {StartWithAnEvent, SignInAndEdit, StartWithAnEvent, [](Child& child) { PlayOnPath(child, "song"); },
+  const Life journeys[] = {StartWithAnEvent, SignInAndEdit, StartWithAnEvent,
+                           [](Child& child) { PlayOnPath(child, "song"); },
                            [](Child& child) { PlayOnPath(child, "writing"); }};
   std::vector<Life> lives{MakeTheOriginal};
   for (int trial = 0; trial < 20 * options.rounds; ++trial) {
-    lives.emplace_back([journey = journeys[trial % std::size(journeys)], seed = *options.engine.seed * 10000 + trial](Child& child) { Trial(child, journey, seed); });
+    lives.emplace_back([journey = journeys[trial % std::size(journeys)],
+                        seed = *options.engine.seed * 10000 + trial](Child& child) { Trial(child, journey, seed); });
     lives.emplace_back(StartAgain);
   }
   lives.emplace_back([](Child& child) {

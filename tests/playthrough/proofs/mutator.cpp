@@ -40,7 +40,8 @@ Json WithOneValueSpoilt(const Json& json, RandomSource& random) {
 }  // namespace
 
 std::string Mutated(std::string bytes, RandomSource& random) {
-  if (const auto json = Json::TryParse(bytes); json && random.Range(0, 4) > 0) return WithOneValueSpoilt(*json, random).Dump();
+  if (const auto json = Json::TryParse(bytes); json && random.Range(0, 4) > 0)
+    return WithOneValueSpoilt(*json, random).Dump();
   const auto place = [&] { return static_cast<size_t>(random.Range(0, static_cast<int>(bytes.size()))); };
   if (bytes.empty() || random.Range(0, 3) == 0) return bytes.substr(0, place());
   for (size_t flips = 1 + bytes.size() / 2000; flips > 0; --flips) bytes[place()] = static_cast<char>(random.Next());
@@ -76,7 +77,8 @@ MutatingProxy::MutatingProxy(uint64_t seed) : _state(new State{RandomSource(seed
   _state->thread = std::jthread([this] { _state->server.listen_after_bind(); });
   while (!_state->server.is_running()) std::this_thread::yield();
 
-  for (const char* key : {"version_root", "bundle_root", "content_root", "content_test_root", "image_root", "handwriting_root", "account_root", "log_root", "push_root"}) {
+  for (const char* key : {"version_root", "bundle_root", "content_root", "content_test_root", "image_root",
+                          "handwriting_root", "account_root", "log_root", "push_root"}) {
     engine::Settings::Set(key, engine::Replace(engine::Settings::Text(key), _state->services, root));
   }
 }
