@@ -158,7 +158,6 @@ void Display::DrawTo(SDL_Texture* target) {
   if (Time::UnscaledNow() > _lastCleaning + kKeepSeconds)
     Texture::Data::UnloadUnusedSince(std::exchange(_lastCleaning, Time::UnscaledNow()));
   Font::TrimGlyphs();
-  if (std::exchange(_newScene, false)) _painter->Prefetch();
   _painter->Paint(target);
 }
 
@@ -194,7 +193,6 @@ void Display::ForgetScene() {
   Texture::Data::UnloadUnusedSince(Time::UnscaledNow() + 1);
   _painter->masked.Free();
   if (_windowed) _painter->picture.Free();
-  _newScene = true;
   malloc_trim(0);
 }
 

@@ -44,7 +44,6 @@ class Display final {
   void DrawTo(SDL_Texture* target);
 
   bool _windowed;
-  bool _newScene = true;
   double _lastCleaning = 0;
   float _shrunkBy = 1;
   SDL_Window* _window = nullptr;

@@ -39,20 +39,22 @@ void ScenePainter::Layer::Free() {
   if (_texture) SDL_DestroyTexture(std::exchange(_texture, nullptr));
 }
 
-void ScenePainter::Prefetch() {
-  _prefetching = true;
-  Paint(_target = nullptr);
-  _prefetching = false;
+void ScenePainter::Paint(SDL_Texture* target) {
+  // The first try only starts decoding the pictures it lacks, side by side; a second one waits for them.
+  _waitForPictures = _lacksPictures = false;
+  PaintAll(target);
+  _waitForPictures = true;
+  if (_lacksPictures) PaintAll(target);
 }
 
-void ScenePainter::Paint(SDL_Texture* target) {
+void ScenePainter::PaintAll(SDL_Texture* target) {
   _screen = {{}, Screen::Size()};
   SetTarget(_target = target);
   SetBlend(kBlendOver);
   const std::vector<DrawItem>& items = DrawOrder::Collect();
   for (bool first = true; const Camera* camera : DrawOrder::Viewers()) {
     const bool clears = camera->backgroundColor && camera != &Camera::Overlay();
-    if ((std::exchange(first, false) || clears) && !_prefetching) {
+    if (std::exchange(first, false) || clears) {
       Flush();
       const Pixel color = Pixel::From(camera->backgroundColor.value_or(kBlack));
       SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
@@ -73,7 +75,7 @@ void ScenePainter::PaintView(const Camera& camera, const std::vector<DrawItem>& 
   for (const DrawItem& item : items) {
     if (!item.SeenBy(camera)) continue;
     if (!run.empty() && run[0]->mask != item.mask) endRun();
-    if (item.mask && !_prefetching) {
+    if (item.mask) {
       run.push_back(&item);
     } else {
       PaintItem(item, _screen);
@@ -137,7 +139,10 @@ void ScenePainter::Quad(const TexturePtr& texture, const std::array<Vec2, 4>& lo
   std::array<Vec2, 4> corners;
   std::ranges::transform(local, corners.begin(), [this](Vec2 point) { return _toScreen * point; });
   const Rect bounds = Rect{corners[0], corners[0]}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
-  if (_prefetching || bounds.Intersection(_clip).Empty()) {
+  const bool hidden = bounds.Intersection(_clip).Empty();
+  const bool lacking = texture && !_waitForPictures && !texture->Internal().Ready();
+  _lacksPictures |= lacking && !hidden;
+  if (hidden || lacking) {
     if (texture) texture->Internal().Prefetch();
     return;
   }

@@ -29,8 +29,6 @@ class ScenePainter final : public Painter {
 
   // Null is the window.
   void Paint(SDL_Texture* target);
-  // Draws nothing, but starts decoding all that would be drawn, side by side.
-  void Prefetch();
 
   void Quad(const TexturePtr& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
             Color color) override;
@@ -40,6 +38,7 @@ class ScenePainter final : public Painter {
   Layer masked;
 
  private:
+  void PaintAll(SDL_Texture* target);
   void PaintView(const Camera& camera, const std::vector<DrawItem>& items);
   void PaintItem(const DrawItem& item, Rect within);
   void PaintMasked(const SpriteMask& mask, std::span<const DrawItem* const> items);
@@ -52,7 +51,8 @@ class ScenePainter final : public Painter {
 
   SDL_Renderer* _renderer;
   SDL_Texture* _target = nullptr;
-  bool _prefetching = false;
+  bool _waitForPictures = false;
+  bool _lacksPictures = false;
   Rect _screen;
   Rect _clip;
   Affine _worldToScreen;

@@ -25,6 +25,7 @@ struct Texture::Data {
   static void UnloadAll();
 
   Bitmap& Loaded();
+  bool Ready() const { return !read || !levels.empty(); }
   // Starts decoding a lazy texture in the background.
   void Prefetch();
   // The copy that suits a drawing `area` screen pixels large.

@@ -59,7 +59,7 @@ void PlaySong(Child& child) {
     for (int taps = 0; taps < 3; ++taps) child.Tap(Find("rewind"));
     child.Expect(video->Position() < 1, "it stops at the beginning");
   }
-  DragTimelineTo(child, video, 0.8f);
+  DragTimelineTo(child, video, child.IsClumsy() ? 0.8f : 0.1f);
 }
 
 void ExpectPopup(Child& child, const std::string& key) {
