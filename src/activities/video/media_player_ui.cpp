@@ -49,7 +49,11 @@ engine::Task<> MediaPlayerUI::StartAsync() {
 
 void MediaPlayerUI::SetupVideoInfo() {
   const auto song = std::dynamic_pointer_cast<SongData>(ActivityNavigator::Instance()->ActivityData());
-  if (!song) return;
+  if (!song) {
+    // The clip player's home button leads here; the loading pop-up would cover the way on for good.
+    PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
+    return;
+  }
   EnableNextPreButtons(ActivityNavigator::Instance()->IsLearningPath());
   if (!_mediaPlayer) return;
   RequestVideo(song->lesson, song->seq);

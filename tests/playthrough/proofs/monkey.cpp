@@ -56,9 +56,10 @@ class Monkey final {
   }
 
   static std::vector<Child::Thing> WaysOut() {
-    static const std::set<std::string> kNames{
-        "ok",      "cancel",  "close",     "done",    "allow", "deny",       "ActionButton", "CloseButton", "backBtn",
-        "HomeBtn", "homeBtn", "btn_close", "btnSkip", "okBtn", "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
+    static const std::set<std::string> kNames{"ok",         "cancel",       "close",       "done",    "allow",
+                                              "deny",       "ActionButton", "CloseButton", "backBtn", "HomeBtn",
+                                              "home",       "homeBtn",      "btn_close",   "btnSkip", "okBtn",
+                                              "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
     std::vector<Child::Thing> ways;
     for (const auto& widget : FindAllOfType<Selectable>()) {
       if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
@@ -143,7 +144,8 @@ void OpenProfileScene(Child& child) {
 
 std::vector<Life> Bouts(const WalkOptions& options) {
   std::vector<Life> ways{[](Child& child) { child.Launch(); }};
-  for (const char* scene : {"MainScene", "LibraryScene", "LoginScene", "NetworkScene", "ForParentScene"}) {
+  for (const char* scene :
+       {"MainScene", "LibraryScene", "LoginScene", "NetworkScene", "ForParentScene", "VideoPlayerScene"}) {
     ways.emplace_back([scene](Child& child) { child.Launch(scene); });
   }
   for (const std::string& walk : ActivityWalks()) {
