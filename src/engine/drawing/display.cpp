@@ -1,7 +1,6 @@
 #include "engine/drawing/display.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -193,7 +192,6 @@ void Display::ForgetScene() {
   Texture::Data::UnloadUnusedSince(Time::UnscaledNow() + 1);
   _painter->masked.Free();
   if (_windowed) _painter->picture.Free();
-  malloc_trim(0);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -32,6 +34,8 @@ std::string Engine::DefaultContentDir() {
 
 Engine::Engine(EngineOptions options) {
   std::signal(SIGPIPE, SIG_IGN);
+  // Pictures and sounds get pages of their own, which go back to the system when they are freed.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
   Time::Reset();
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   Application::Reset(options.device, options.dataDir,
