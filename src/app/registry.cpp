@@ -6,6 +6,7 @@
 #include "ai/ai.h"
 #include "foundation/foundation.h"
 #include "games_first/maze/maze_template.h"
+#include "games_second/fruit_tracing/fruit_tracing_template.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"
 
@@ -22,6 +23,7 @@ void RegisterEverything() {
   TheTolvenzaCompany::Ebook::RegisterEbook();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   RegisterAi();
+  TheTolvenzaCompany::Game::FruitTracing::RegisterFruitTracing();
 }
 
 }  // namespace app

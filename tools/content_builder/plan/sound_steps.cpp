@@ -26,8 +26,15 @@ std::string Describe(const Score& score) {
 
 std::pair<std::string, std::string> NameAndRecipe(const Line& line) {
   const auto parts = Cut(line.text, '=');
-  if (Tokens(parts.first).size() != 1 || parts.second.empty()) Refuse("expected \"name = ...\"");
+  if (parts.first.empty() || parts.second.empty()) Refuse("expected \"name = ...\"");
   return parts;
+}
+
+// "hello -6dB" is the voice "hello", that much softer.
+std::pair<std::string, double> NameAndGain(const std::string& text) {
+  const size_t blank = text.rfind(' ');
+  if (blank == text.npos || !text.ends_with("dB")) return {text, 0};
+  return {text.substr(0, blank), std::stod(text.substr(blank))};
 }
 
 // "maze/g_01" in Korean is "maze/ko/g_01".
@@ -85,20 +92,26 @@ void PlanSoundsFile(Workshop& shop, const std::string& bundle, const fs::path& f
 
 void PlanVoicesFile(Workshop& shop, const std::string& bundle, const fs::path& file) {
   ForEachLine(file, [&](const Line& line) {
-    const auto [name, text] = NameAndRecipe(line);
+    const auto [label, text] = NameAndRecipe(line);
+    const auto [name, gain] = NameAndGain(label);
     const std::string key = KeyOf(bundle, name);
     shop.sounds[bundle].voices.push_back(name);
-    if (text.find('|') == text.npos) return PlanVoice(shop.plan, key, {bundle, line.place}, text);
+    if (text.find('|') == text.npos) return PlanVoice(shop.plan, key, {bundle, line.place}, text, "en", gain);
     const Strings texts = Within(name, [&] { return SplitLanguages(text); });
     for (size_t i = 0; i < kLanguages.size(); ++i) {
-      PlanVoice(shop.plan, InLanguage(key, kLanguages[i]), {bundle, line.place}, texts[i], kLanguages[i]);
+      PlanVoice(shop.plan, InLanguage(key, kLanguages[i]), {bundle, line.place}, texts[i], kLanguages[i], gain);
     }
   });
 }
 
 void PlanVoice(Plan& plan, const std::string& key, const Origin& origin, const std::string& text,
-               const std::string& language) {
-  AddUnlessRecorded(plan, key, origin, fingerprint::kVoices + language + text, [=] { return Speak(text, language); });
+               const std::string& language, double gain) {
+  const std::string recipe = fingerprint::kVoices + language + text + (gain == 0 ? "" : fmt::format(" {}dB", gain));
+  AddUnlessRecorded(plan, key, origin, recipe, [=] {
+    Clip clip = Speak(text, language);
+    if (gain != 0) clip.SetLoudness(kVoiceLoudness + gain);
+    return clip;
+  });
 }
 
 Json SoundTable(Workshop& shop, const Origin& origin, const Json& lists) {

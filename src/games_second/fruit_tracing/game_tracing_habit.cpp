@@ -1,0 +1,82 @@
+#include "games_second/fruit_tracing/game_tracing_habit.h"
+
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "foundation/sound/kw_sound_manager.h"
+#include "foundation/sound/sound_setting.h"
+#include "games_second/fruit_tracing/tracing_habit_selection_obj_container.h"
+
+namespace TheTolvenzaCompany::Game::FruitTracing {
+
+using namespace engine;
+using Kestrowind::Util::KWSoundManager;
+using Kestrowind::Util::SoundSetting;
+
+void GameTracingHabit::Awake() {
+  Instance = this;
+  introAnim->SetEnabled(false);
+}
+
+void GameTracingHabit::OnDestroy() {
+  BaseGameFramework::OnDestroy();
+  // The first prompt turns the effect group up, and the rest of the app must not inherit that.
+  if (const auto sound = FindOfType<KWSoundManager>()) sound->OnChangeSFXVol(SoundSetting::SFXVolume());
+}
+
+void GameTracingHabit::InitGame() {
+  if (const auto data = DataAs<TracingHabitFruitData>()) m_listTracingObj = data->GetTracingObjList();
+}
+
+Routine GameTracingHabit::OnGameIntro() {
+  PlayMusic(Sounds::BGM);
+  introAnim->SetEnabled(true);
+  co_await Seconds(0.5);
+  PlayVoice(Sounds::OPEN);
+  co_await Seconds(2.8);
+  PlaySound_Trans();
+  co_await Seconds(1);
+  transObj->SetActive(true);
+  co_await Seconds(0.533);
+  Destroy(introAnim->Owner().Parent());
+  co_await Seconds(1);
+  Destroy(transObj);
+  container->Owner().SetActive(true);
+  StartRoutine(CorTutorial());
+}
+
+Routine GameTracingHabit::OnGameLoop() {
+  while (!IsGameEnd) co_await NextFrame();
+}
+
+Routine GameTracingHabit::CorTutorial() {
+  co_await Seconds(1.75);
+  isTutorial = true;
+  IsTouchBan = false;
+  container->PlayTutorial();
+}
+
+void GameTracingHabit::StartTracing(FruitType type) {
+  m_curTracingObj = Instantiate(m_listTracingObj.at(static_cast<size_t>(type)), &Owner());
+  StartRoutine(CorAllowTouches());
+}
+
+Routine GameTracingHabit::CorAllowTouches() {
+  co_await Seconds(1);
+  IsTouchBan = false;
+}
+
+void GameTracingHabit::PlaySound_Start() const {
+  const int number = Random::Range(1, 3);
+  const std::string name = Sounds::START + Padded(number, 2);
+  if (number == 1) {
+    KWSoundManager::Instance()->PlaySoundWithMixer(VoiceClip(name), 12.5f);
+  } else {
+    PlayVoice(name);
+  }
+}
+
+void GameTracingHabit::PlaySound_TracingTouch(int soundIndex) const {
+  PlayEffect(Sounds::TRACING_TOUCH + Padded(soundIndex, 2));
+}
+
+}  // namespace TheTolvenzaCompany::Game::FruitTracing
