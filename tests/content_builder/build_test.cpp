@@ -96,6 +96,10 @@ TEST_F(SmallContent, RefusesWhatDoesNotFit) {
       {R"("suits": "food")", "does not suit"},
       {R"("onPath": false)", "may not be on the path"},
       {R"("data": {"a": "{words}"}, "for": {"letter": {"lengths": {"a": "5+"}}})", "\"a\" holds 4 entries"},
+      {R"("banks": {"b": 3}, "data": {"b": {"QuizDataList": [{}, {}]}})", "the bank holds 2 items"},
+      {R"("banks": {"b": 2}, "data": {"b": [{"QuizDataList": [
+           {"Index": 1, "Word": "ant"}, {"Index": 2, "Word": "axe", "IncorrectExclusion": [1]}]}]})",
+       "\"axe\" has no wrong answer"},
       {R"("vocies": [])", "unknown field \"vocies\""},
       {R"("sentences": ["An ant, a blorptz."])", "does not know \"blorptz\""},
   };

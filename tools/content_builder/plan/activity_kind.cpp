@@ -18,18 +18,43 @@ Json ReadKindSettings(const fs::path& folder) {
   return settings;
 }
 
-// A length is a number, or "4+" for at least four. A name with dots reaches into the data.
+// A name with dots reaches into the data.
+const Json& FieldOf(const Json& data, const std::string& name) {
+  std::string pointer = "/" + name;
+  std::ranges::replace(pointer, '.', '/');
+  return data.at(Json::json_pointer(pointer));
+}
+
+// A length is a number, or "4+" for at least four.
 void CheckLengths(const Json& data, const Json& lengths) {
   for (const auto& length : lengths.items()) {
-    std::string pointer = "/" + length.key();
-    std::ranges::replace(pointer, '.', '/');
-    const size_t size = data.at(Json::json_pointer(pointer)).size();
+    const size_t size = FieldOf(data, length.key()).size();
     const std::string wanted = AsText(length.value());
     const double least = ToNumber(Cut(wanted, '+').first);
     if (wanted.ends_with('+') ? size < least : size != least) {
       Refuse("\"{}\" holds {} entries, but the game needs {}", length.key(), size, wanted);
     }
   }
+}
+
+// Every item of a quiz bank may be asked, and then needs another that it does not exclude.
+void CheckBank(const Json& items, size_t least) {
+  if (items.size() < least) Refuse("the bank holds {} items, but the quiz needs {}", items.size(), least);
+  for (const Json& answer : items) {
+    const Json excluded = answer.value("IncorrectExclusion", Json::array());
+    const auto canBeWrong = [&](const Json& other) {
+      return &other != &answer && std::count(excluded.begin(), excluded.end(), other.at("Index")) == 0;
+    };
+    if (std::none_of(items.begin(), items.end(), canBeWrong))
+      Refuse("{} has no wrong answer", answer.at("Word").dump());
+  }
+}
+
+// `field` is a bank, or holds banks at any depth.
+void CheckBanks(const Json& field, size_t least) {
+  if (field.contains("QuizDataList")) return CheckBank(field["QuizDataList"], least);
+  if (!field.is_structured() || field.empty()) Refuse("a bank is missing");
+  for (const Json& part : field) CheckBanks(part, least);
 }
 
 }  // namespace
@@ -65,7 +90,7 @@ Json ActivityKind::SettingsFor(const Json& values) const {
     if (cases.contains(name)) settings.merge_patch(cases[name]);
   }
   ExpectFields(settings, {"like", "type", "key", "bundle", "title", "category", "suits", "leastWords", "onPath", "let",
-                          "data", "lengths", "sounds", "voices", "sentences", "thumbnail"});
+                          "data", "lengths", "banks", "sounds", "voices", "sentences", "thumbnail"});
   return settings;
 }
 
@@ -79,6 +104,9 @@ Json ActivityKind::MakeData(const std::string& key, const Json& values) const {
 
   const Json own = settings.value("data", Json::object());
   CheckLengths(own, settings.value("lengths", Json::object()));
+  const Json banks = settings.value("banks", Json::object());
+  for (const auto& bank : banks.items())
+    Within(bank.key(), [&] { CheckBanks(FieldOf(own, bank.key()), bank.value()); });
   if (own.contains("type") || own.contains("key")) Refuse("\"type\" and \"key\" cannot be fields of \"data\"");
   Json data = {{"type", settings["type"]},
                {"key", templateKey},
