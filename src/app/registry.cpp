@@ -25,7 +25,7 @@ void RegisterEverything() {
   TheTolvenzaCompany::Quiz::RegisterQuiz();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   RegisterAi();
-  TheTolvenzaCompany::Game::FruitTracing::RegisterFruitTracing();
+  RegisterFruitTracing();
 }
 
 }  // namespace app

@@ -48,6 +48,17 @@ TEST_F(Sound, ThePoolReusesEndedSourcesButNotPausedOrLoopingOnes) {
   EXPECT_EQ(sounds->GetNameBGM(), "");
 }
 
+TEST_F(Sound, MusicThatStartsAfterEverythingWasStoppedIsNotReplacedByAnEffect) {
+  const auto sounds = KWSoundManager::Instance();
+  sounds->PlayBGM(Lasting(1));
+  sounds->StopAllSound();
+  Step(2);
+  sounds->PlayBGM(Lasting(1));
+  sounds->PlaySound(Lasting(1));
+  StepSeconds(3);
+  EXPECT_EQ(sounds->GetNameBGM(), "test");
+}
+
 TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayAndGoThroughTheMixer) {
   const auto sounds = KWSoundManager::Instance();
   bool done = false;

@@ -21,17 +21,19 @@ Data::Callback<Result> PopAction(std::map<std::string, Data::Callback<Result>>& 
   return entry ? std::move(entry.mapped()) : nullptr;
 }
 
-void AnswerPayload(auto& table, const std::string& message, auto readResult) {
-  const auto payload = Helper::ReadAnswerObject(message);
-  if (!payload) return;
-  const auto callback = PopAction(table, (*payload)[Helper::JsonConstant::JSON_IDENTIFIER].TextOr());
-  const auto value = Helper::ReadAnswerObject((*payload)[Helper::JsonConstant::JSON_VALUE].TextOr());
+void AnswerPayload(auto pop, const std::string& message, auto readResult) {
+  const auto json = Helper::ReadAnswerObject(message);
+  if (!json) return;
+  const Data::CallbackPayload payload{(*json)[Helper::JsonConstant::JSON_IDENTIFIER].TextOr(),
+                                      (*json)[Helper::JsonConstant::JSON_VALUE].TextOr()};
+  const auto callback = pop(payload);
+  const auto value = Helper::ReadAnswerObject(payload.value);
   if (callback && value) callback(readResult(*value));
 }
 
-void AnswerData(auto& table, const auto& data) {
+void AnswerData(auto pop, const auto& data) {
   if (!data) return;
-  if (const auto callback = PopAction(table, data->identifier)) callback(*data);
+  if (const auto callback = pop(data->identifier)) callback(*data);
 }
 
 }  // namespace
@@ -48,9 +50,28 @@ std::string CallbackManager::AddStatusResultAction(Data::Callback<Data::StatusRe
   return AddTo(actionsStatusResult, std::move(callback));
 }
 
+Data::Callback<Data::TVZCallbackResult> CallbackManager::PopActionFromPayload(const Data::CallbackPayload& payload) {
+  return PopAction(actions, payload.identifier);
+}
+
+Data::Callback<Data::AndroidTVZCallbackResult> CallbackManager::PopActionFromPayloadForAndroidTVZ(
+    const Data::CallbackPayload& payload) {
+  return PopAction(actionsForAndroidTVZ, payload.identifier);
+}
+
+Data::Callback<Data::BooleanResultData> CallbackManager::PopActionFromPayloadBooleanResult(
+    const std::string& identifier) {
+  return PopAction(actionsBooleanResult, identifier);
+}
+
+Data::Callback<Data::StatusResultData> CallbackManager::PopActionFromPayloadStatusResult(
+    const std::string& identifier) {
+  return PopAction(actionsStatusResult, identifier);
+}
+
 void CallbackManager::TVZCallback(const std::string& message) {
   engine::Log::Debug("TVZCallback");
-  AnswerPayload(actions, message, [](const Json& value) {
+  AnswerPayload(PopActionFromPayload, message, [](const Json& value) {
     return Data::TVZCallbackResult{value["success"].BoolOr(false), value["accessToken"].TextOr(),
                                    value["isSuccess"].BoolOr(false)};
   });
@@ -58,15 +79,16 @@ void CallbackManager::TVZCallback(const std::string& message) {
 
 void CallbackManager::AndroidTVZCallback(const std::string& message) {
   engine::Log::Debug("AndroidTVZCallback");
-  AnswerPayload(actionsForAndroidTVZ, message, [](const Json&) { return Data::AndroidTVZCallbackResult(); });
+  AnswerPayload(PopActionFromPayloadForAndroidTVZ, message,
+                [](const Json&) { return Data::AndroidTVZCallbackResult(); });
 }
 
 void CallbackManager::OnBooleanResultCallback(const std::string& message) {
-  AnswerData(actionsBooleanResult, Helper::BooleanResultMaker(message));
+  AnswerData(PopActionFromPayloadBooleanResult, Helper::BooleanResultMaker(message));
 }
 
 void CallbackManager::OnStatusResultCallback(const std::string& message) {
-  AnswerData(actionsStatusResult, Helper::StatusResultMaker(message));
+  AnswerData(PopActionFromPayloadStatusResult, Helper::StatusResultMaker(message));
 }
 
 }  // namespace KWMembership::Callback

@@ -14,6 +14,13 @@ class CallbackManager final {
   static std::string AddBooleanResultAction(Data::Callback<Data::BooleanResultData> callback);
   static std::string AddStatusResultAction(Data::Callback<Data::StatusResultData> callback);
 
+  // Each takes the callback out of its table; empty when it is not there.
+  static Data::Callback<Data::TVZCallbackResult> PopActionFromPayload(const Data::CallbackPayload& payload);
+  static Data::Callback<Data::AndroidTVZCallbackResult> PopActionFromPayloadForAndroidTVZ(
+      const Data::CallbackPayload& payload);
+  static Data::Callback<Data::BooleanResultData> PopActionFromPayloadBooleanResult(const std::string& identifier);
+  static Data::Callback<Data::StatusResultData> PopActionFromPayloadStatusResult(const std::string& identifier);
+
   // An answer that cannot be read is logged, without its text: that may hold a token.
   static void TVZCallback(const std::string& message);
   static void AndroidTVZCallback(const std::string& message);

@@ -6,7 +6,16 @@
 // The answers of the account library.
 namespace KWMembership::Data {
 
+struct CallbackPayload {
+  std::string identifier;
+  // JSON.
+  std::string value;
+};
+
 struct TVZCallbackResult {
+  bool Success() const { return success; }
+  const std::string& AccessToken() const { return accessToken; }
+  bool IsSuccess() const { return isSuccess; }
   // The library sets either flag.
   bool Succeeded() const { return success || isSuccess; }
 
@@ -18,6 +27,9 @@ struct TVZCallbackResult {
 struct AndroidTVZCallbackResult {};
 
 struct BooleanResultData {
+  bool Result() const { return result; }
+  const std::string& Identifier() const { return identifier; }
+
   bool result = false;
   std::string identifier = "identifier";
 };
@@ -36,6 +48,9 @@ enum class RequestType {
 };
 
 struct StatusResultData {
+  RequestType Status() const { return status; }
+  const std::string& Identifier() const { return identifier; }
+
   RequestType status = RequestType::UNKNOWN;
   std::string identifier = "identifier";
 };

@@ -18,7 +18,12 @@ class MemebershipSDKConfig {
   const bool ForceLandscapeMode;
 
  protected:
-  MemebershipSDKConfig(int store, bool forceLandscape) : Store(store), ForceLandscapeMode(forceLandscape) {}
+  explicit MemebershipSDKConfig(bool forceLandscape) : ForceLandscapeMode(forceLandscape) {}
+
+  void SetDefaults(int store) {
+    Store = store;
+    IsTestMode = false;
+  }
 };
 
 namespace Platforms {
@@ -26,12 +31,18 @@ namespace Platforms {
 class MembershipSDKConfigAndroid final : public MemebershipSDKConfig {
  public:
   enum STORE { GOOGLE, AMAZON };
-  MembershipSDKConfigAndroid() : MemebershipSDKConfig(GOOGLE, true) {}
+  MembershipSDKConfigAndroid() : MemebershipSDKConfig(true) { SetupDefaultValues(); }
+
+  void SetupDefaultValues() { SetDefaults(GOOGLE); }
 };
 
 class MembershipSDKConfigiOS final : public MemebershipSDKConfig {
  public:
-  MembershipSDKConfigiOS() : MemebershipSDKConfig(1, false) {}
+  enum MembershipPageOriention { RIGHT = 3, LEFT = 4 };
+
+  MembershipSDKConfigiOS() : MemebershipSDKConfig(false) { SetupDefaultValues(); }
+
+  void SetupDefaultValues() { SetDefaults(1); }
 };
 
 }  // namespace Platforms

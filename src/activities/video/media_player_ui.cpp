@@ -36,6 +36,7 @@ std::string MediaPlayerUI::TEST_URL() { return engine::Settings::Text("content_t
 engine::Task<> MediaPlayerUI::StartAsync() {
   co_await PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
   Log::Debug("SongVideoInfo.screenType", SongVideoInfo::screenType);
+  SetVideoResolution();
   SetupVideoInfo();
   if (_mediaPlayer) _mediaPlayer->events.AddListener(this, &MediaPlayerUI::HandleEvent);
   SetupPlayPauseButton();
@@ -45,6 +46,10 @@ engine::Task<> MediaPlayerUI::StartAsync() {
   CreateVideoTouchEvents();
   CreateVolumeSliderEvents();
   UpdateVolumeSlider();
+}
+
+void MediaPlayerUI::SetVideoResolution() {
+  if (_mediaPlayer) _mediaPlayer->preference = {.highestBitRate = true, .maxHeight = 1080, .peakMegabits = 4};
 }
 
 void MediaPlayerUI::SetupVideoInfo() {
@@ -78,6 +83,9 @@ void MediaPlayerUI::OpenVideo(const ResultVideo& video) {
   Log::Debug("Sync response url: ", video.url);
   _mediaPlayer->headers = {{"Cookie", video.Cookie()}};
   _mediaPlayer->Open(video.url, true);
+  if (!_thumbnailMediaPlayer) return;
+  _thumbnailMediaPlayer->headers = _mediaPlayer->headers;
+  _thumbnailMediaPlayer->Open(video.url, false);
 }
 
 void MediaPlayerUI::EnableNextPreButtons(bool isEnable) {
@@ -151,6 +159,7 @@ void MediaPlayerUI::Update() {
   UpdateProgress();
   UpdateTimelineTip();
   UpdateOptionalDisplays();
+  UpdateAudioSpectrum();
   UpdateDebugPanel();
 }
 

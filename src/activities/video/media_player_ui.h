@@ -1,7 +1,10 @@
 #pragma once
 
+#include "activities/video/overlay_manager.h"
 #include "activities/video/result_video.h"
+#include "activities/video/spectrum_meter.h"
 #include "engine/drawing/grouping.h"
+#include "engine/drawing/mesh.h"
 #include "engine/objects/object.h"
 #include "engine/routines/task.h"
 #include "engine/video/video_player.h"
@@ -17,6 +20,7 @@ class MediaPlayerUI final : public engine::Component {
  public:
   static std::string TEST_URL();
 
+  void SetVideoResolution();
   void SetupVideoInfo();
   void EnableNextPreButtons(bool isEnable);
   void HandleEvent(engine::VideoEvent event);
@@ -27,7 +31,7 @@ class MediaPlayerUI final : public engine::Component {
   void SeekRelative(float delta);
   void TogglePlayPause();
   void ToggleMute() { MuteAudio(!_mediaPlayer->mute); }
-  void MuteAudio(bool mute) { _mediaPlayer->mute = mute; }
+  void MuteAudio(bool mute);
   void SetTouchedPlayer() { _touchedPlayer = true; }
 
   float _jumpDeltaTime = 5;
@@ -37,17 +41,21 @@ class MediaPlayerUI final : public engine::Component {
   bool _showOptions = true;
 
   engine::Ref<engine::VideoPlayer> _mediaPlayer;
+  // Shows the place under the pointer, in the timeline's tip.
+  engine::Ref<engine::VideoPlayer> _thumbnailMediaPlayer;
   engine::Ref<engine::Button> previousButton, nextButton;
   engine::Ref<engine::Button> playButton, pauseButton, seekPrevButton, seekNextbutton;
   engine::Ref<engine::Button> _buttonPlayPause, _buttonTimeBack, _buttonTimeForward, _buttonVolume;
   engine::Ref<engine::Slider> tolvenzaSlider, _sliderTime, _sliderVolume;
   engine::Ref<engine::Image> tolvenzaSliderImage;
-  engine::Ref<engine::Text> currentTimeText, totalTimeText, _textTimeDuration;
+  engine::Ref<engine::Text> currentTimeText, totalTimeText, _textTimeDuration, _textMediaName;
   engine::Ref<engine::CanvasGroup> _controlsGroup;
   engine::Ref<engine::EventTrigger> _videoTouch;
   engine::Ref<engine::Object> touchpadOverlay, _timelineTip, _liveItem;
   // Each is stretched over its share of the bar that holds it.
   engine::Ref<engine::Object> _segmentsSeek, _segmentsBuffered, _segmentsProgress;
+  engine::Ref<OverlayManager> _overlayManager;
+  std::shared_ptr<engine::Material> _audioSpectrumMaterial;
 
  private:
   static constexpr float AudioFadeDuration = 0.25f;
@@ -80,6 +88,10 @@ class MediaPlayerUI final : public engine::Component {
   void SwapPlayButtons(bool showPause);
   void OnSeekPrevButtonPressed() { SeekRelative(-_jumpDeltaTime); }
   void OnSeekNextButtonPressed() { SeekRelative(_jumpDeltaTime); }
+  void OnPlayPauseButtonPressed() { TogglePlayPause(); }
+  void OnPlayTimeBackButtonPressed() { OnSeekPrevButtonPressed(); }
+  void OnPlayTimeForwardButtonPressed() { OnSeekNextButtonPressed(); }
+  void OnVolumeButtonPressed() { ToggleMute(); }
   void OnVideoPointerUp();
   void OnTimeSliderBeginDrag();
   void OnTimeSliderDrag();
@@ -100,9 +112,11 @@ class MediaPlayerUI final : public engine::Component {
   void UpdateProgress();
   void UpdateTimelineTip();
   void UpdateOptionalDisplays();
+  void UpdateAudioSpectrum();
   void UpdateDebugPanel();
 
   UserInteraction _interaction;
+  SpectrumMeter _spectrum;
   engine::Ref<engine::Text> _debugPanel;
   float _audioVolume = 1;
   float _audioFade = 0;

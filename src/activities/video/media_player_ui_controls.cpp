@@ -23,7 +23,7 @@ Ref<EventTrigger> TriggerOf(const Ref<Slider>& slider) {
 }  // namespace
 
 void MediaPlayerUI::SetupPlayPauseButton() {
-  OnClick(_buttonPlayPause, this, &MediaPlayerUI::TogglePlayPause);
+  OnClick(_buttonPlayPause, this, &MediaPlayerUI::OnPlayPauseButtonPressed);
   OnClick(playButton, this, &MediaPlayerUI::OnPlayButtonPressed);
   OnClick(pauseButton, this, &MediaPlayerUI::OnPauseButtonPressed);
   OnClick(seekPrevButton, this, &MediaPlayerUI::OnSeekPrevButtonPressed);
@@ -31,11 +31,11 @@ void MediaPlayerUI::SetupPlayPauseButton() {
 }
 
 void MediaPlayerUI::SetupTimeBackForwardButtons() {
-  OnClick(_buttonTimeBack, this, &MediaPlayerUI::OnSeekPrevButtonPressed);
-  OnClick(_buttonTimeForward, this, &MediaPlayerUI::OnSeekNextButtonPressed);
+  OnClick(_buttonTimeBack, this, &MediaPlayerUI::OnPlayTimeBackButtonPressed);
+  OnClick(_buttonTimeForward, this, &MediaPlayerUI::OnPlayTimeForwardButtonPressed);
 }
 
-void MediaPlayerUI::SetupVolumeButton() { OnClick(_buttonVolume, this, &MediaPlayerUI::ToggleMute); }
+void MediaPlayerUI::SetupVolumeButton() { OnClick(_buttonVolume, this, &MediaPlayerUI::OnVolumeButtonPressed); }
 
 void MediaPlayerUI::CreateTimelineDragEvents() {
   const auto trigger = TriggerOf(tolvenzaSlider);
@@ -163,6 +163,11 @@ void MediaPlayerUI::UpdateAudioFading() {
   const float share = _audioFadeTime / AudioFadeDuration;
   _audioFade = _isAudioFadingUpToPlay ? share : 1 - share;
   _mediaPlayer->volume = _audioVolume * _audioFade;
+}
+
+void MediaPlayerUI::MuteAudio(bool mute) {
+  _mediaPlayer->mute = mute;
+  if (_overlayManager) _overlayManager->TriggerMuteFeedback(mute);
 }
 
 void MediaPlayerUI::UpdateVolumeSlider() {

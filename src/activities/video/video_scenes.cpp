@@ -57,11 +57,20 @@ void BuildSongButtons(Node row, MediaPlayerUI& player) {
   row["forward"]["icon"].Scale(-1, 1);
 }
 
+// Gubblefin swims on the spot while the stream is stuck.
+Ref<OverlayManager> BuildSongOverlay(Node overlay) {
+  const auto manager = overlay.Add<OverlayManager>();
+  manager->stalledSign =
+      kit::Character(overlay.Child("stalled").Inactive(), kit::Cast::Gubblefin, {{"swim", kit::act::Swim()}});
+  return manager;
+}
+
 void BuildSongScene(Node root) {
   const Node canvas = BuildCinema(root);
   const auto player = canvas.Add<MediaPlayerUI>();
   player->_showOptions = false;
   player->_mediaPlayer = canvas["MediaPlayer"].Get<VideoPlayer>();
+  player->_overlayManager = BuildSongOverlay(canvas.Child("overlay"));
   player->_videoTouch = canvas.Child("surface").Stretch().BlocksPointer().With<TouchedPlayer>().Add<EventTrigger>();
   player->touchpadOverlay = canvas.Child("touchpad").Stretch().BlocksPointer().With<TouchedPlayer>().Inactive();
 

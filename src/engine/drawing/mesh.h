@@ -35,6 +35,7 @@ class Material final : public DataAsset {
   std::string name;
   std::map<std::string, TexturePtr> textures;
   std::map<std::string, float> floats;
+  std::map<std::string, std::vector<float>> floatArrays;
   std::map<std::string, Vec4> vectors;
   std::map<std::string, Color> colors;
   std::set<std::string> keywords;

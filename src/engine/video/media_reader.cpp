@@ -20,15 +20,27 @@ void CheckMedia(int result) {
   throw std::runtime_error(av_make_error_string(reason, sizeof reason, result));
 }
 
+// -1 when no track lies within the limits.
+int PreferredTrack(const AVFormatContext& format, const VideoPreference& preference) {
+  const AVStream* chosen = nullptr;
+  for (const AVStream* stream : std::span(format.streams, format.nb_streams)) {
+    const AVCodecParameters& track = *stream->codecpar;
+    if (track.codec_type != AVMEDIA_TYPE_VIDEO || stream->disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
+    if (track.height > preference.maxHeight || track.bit_rate > preference.peakMegabits * 1e6) continue;
+    if (!chosen || (preference.highestBitRate && track.bit_rate > chosen->codecpar->bit_rate)) chosen = stream;
+  }
+  return chosen ? chosen->index : -1;
+}
+
 }  // namespace
 
 struct MediaReader::State {
   struct Track {
     ~Track() { avcodec_free_context(&codec); }
 
-    void Open(AVFormatContext* format, AVMediaType type) {
+    void Open(AVFormatContext* format, AVMediaType type, int wanted = -1) {
       const AVCodec* decoder = nullptr;
-      if ((index = av_find_best_stream(format, type, -1, -1, &decoder, 0)) < 0) return;
+      if ((index = av_find_best_stream(format, type, wanted, -1, &decoder, 0)) < 0) return;
       unit = av_q2d(format->streams[index]->time_base);
       codec = avcodec_alloc_context3(decoder);
       CheckMedia(avcodec_parameters_to_context(codec, format->streams[index]->codecpar));
@@ -53,7 +65,7 @@ struct MediaReader::State {
     avio_context_free(&memory);
   }
 
-  void Open(const char* url, AVDictionary* options) {
+  void Open(const char* url, AVDictionary* options, const VideoPreference& preference = {}) {
     av_log_set_level(AV_LOG_QUIET);
     // Other formats, such as play lists, could make FFmpeg open further addresses.
     av_dict_set(&options, "format_whitelist", "ogg,mov", 0);
@@ -61,7 +73,7 @@ struct MediaReader::State {
     av_dict_free(&options);
     CheckMedia(result);
     audio.Open(format, AVMEDIA_TYPE_AUDIO);
-    video.Open(format, AVMEDIA_TYPE_VIDEO);
+    video.Open(format, AVMEDIA_TYPE_VIDEO, PreferredTrack(*format, preference));
   }
 
   static int ReadMemory(void* self, uint8_t* buffer, int size) {
@@ -99,7 +111,8 @@ MediaReader::MediaReader(std::string bytes) : _state(std::make_unique<State>()) 
   _state->Open("", nullptr);
 }
 
-MediaReader::MediaReader(const std::string& url, const std::string& headers, const std::atomic<bool>& abandon)
+MediaReader::MediaReader(const std::string& url, const std::string& headers, const std::atomic<bool>& abandon,
+                         const VideoPreference& preference)
     : _state(std::make_unique<State>()) {
   _state->format->interrupt_callback = {[](void* flag) -> int { return *static_cast<const std::atomic<bool>*>(flag); },
                                         const_cast<std::atomic<bool>*>(&abandon)};
@@ -112,12 +125,27 @@ MediaReader::MediaReader(const std::string& url, const std::string& headers, con
   av_dict_set(&options, "reconnect_delay_max", "0", 0);
   if (url.starts_with("http://127.0.0.1") || url.starts_with("http://localhost"))
     av_dict_set(&options, "http_proxy", "none", 0);
-  _state->Open(url.c_str(), options);
+  _state->Open(url.c_str(), options, preference);
 }
 
 MediaReader::~MediaReader() = default;
 
 bool MediaReader::HasAudio() const { return _state->audio.codec; }
+
+VideoFormat MediaReader::Format() const {
+  VideoFormat result;
+  for (const AVStream* stream : std::span(_state->format->streams, _state->format->nb_streams)) {
+    const AVCodecParameters& track = *stream->codecpar;
+    result.videoTracks += track.codec_type == AVMEDIA_TYPE_VIDEO;
+    result.audioTracks += track.codec_type == AVMEDIA_TYPE_AUDIO;
+    result.textTracks += track.codec_type == AVMEDIA_TYPE_SUBTITLE;
+    if (stream->index != _state->video.index) continue;
+    result.width = track.width;
+    result.height = track.height;
+    if (stream->avg_frame_rate.den) result.frameRate = av_q2d(stream->avg_frame_rate);
+  }
+  return result;
+}
 
 double MediaReader::Duration() const {
   const State::Track& track = _state->video.codec ? _state->video : _state->audio;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/drawing/texture.h"
+#include "engine/video/video_format.h"
 
 struct AVPacket;
 
@@ -29,11 +30,13 @@ class MediaReader final {
 
   explicit MediaReader(std::string bytes);
   // `headers` are whole lines. Setting `abandon` ends any wait for the network.
-  MediaReader(const std::string& url, const std::string& headers, const std::atomic<bool>& abandon);
+  MediaReader(const std::string& url, const std::string& headers, const std::atomic<bool>& abandon,
+              const VideoPreference& preference = {});
   ~MediaReader();
 
   double Duration() const;
   bool HasAudio() const;
+  VideoFormat Format() const;
   // Nothing at the end.
   std::optional<Packet> ReadPacket();
   // To the key frame at or before that time.

@@ -51,7 +51,8 @@ void VideoDecoder::Work(const Opener& open) {
   try {
     const std::unique_ptr<MediaReader> reader = open(_abandon);
     lock.lock();
-    _status = {.opened = true, .hasAudio = reader->HasAudio(), .duration = reader->Duration()};
+    _status = {
+        .opened = true, .hasAudio = reader->HasAudio(), .duration = reader->Duration(), .format = reader->Format()};
     while (!_abandon) WorkOnce(*reader, lock);
   } catch (const std::exception& failure) {
     if (!lock) lock.lock();

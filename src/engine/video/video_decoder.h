@@ -20,6 +20,7 @@ class VideoDecoder final {
     bool opened = false;
     bool hasAudio = false;
     double duration = 0;
+    VideoFormat format;
     double bufferedUntil = 0;
     // Whether the picture for the time last asked for is there.
     bool caughtUp = false;

@@ -1,6 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/audio/speakers.h"
+#include "engine/audio/spectrum.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/drawing/display.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr double kBufferingAfter = 0.25;
 constexpr double kStalledAfter = 2;
 constexpr double kGiveUpAfter = 15;
+static_assert(VideoPlayer::kSampleRate == Sound::kRate);
 
 }  // namespace
 
@@ -40,9 +42,9 @@ void VideoPlayer::Open(const std::string& url, bool autoPlay) {
     sound &= (name + value).find_first_of("\r\n") == std::string::npos;
     lines += name + ": " + value + "\r\n";
   }
-  const auto open = [=](const std::atomic<bool>& abandon) {
+  const auto open = [=, wish = preference](const std::atomic<bool>& abandon) {
     if (!sound) throw std::runtime_error("the address or a header is not allowed");
-    return std::make_unique<MediaReader>(url, lines, abandon);
+    return std::make_unique<MediaReader>(url, lines, abandon, wish);
   };
   Begin(open, true, autoPlay);
 }
@@ -50,15 +52,16 @@ void VideoPlayer::Open(const std::string& url, bool autoPlay) {
 void VideoPlayer::Begin(std::function<std::unique_ptr<MediaReader>(const std::atomic<bool>&)> open, bool streamed,
                         bool autoPlay) {
   Close();
-  const auto sound = Voice::Audible() ? std::make_shared<Sound>() : nullptr;
-  if (sound) _voice = std::make_shared<Voice>(sound);
-  _decoder = std::make_unique<VideoDecoder>(std::move(open), streamed, Display::Current() != nullptr, sound);
+  _sound = Voice::Audible() ? std::make_shared<Sound>() : nullptr;
+  if (_sound) _voice = std::make_shared<Voice>(_sound);
+  _decoder = std::make_unique<VideoDecoder>(std::move(open), streamed, Display::Current() != nullptr, _sound);
   _playing = autoPlay;
 }
 
 void VideoPlayer::Close() {
   if (_decoder) _pending.push_back(VideoEvent::Closing);
   _decoder = nullptr;
+  _sound = nullptr;
   _voice = nullptr;
   _picture = nullptr;
   _position = _waited = 0;
@@ -93,6 +96,17 @@ void VideoPlayer::Seek(double seconds) {
 bool VideoPlayer::HasAudio() const { return _decoder && _decoder->GetStatus().hasAudio; }
 double VideoPlayer::Duration() const { return _decoder ? _decoder->GetStatus().duration : 0; }
 double VideoPlayer::BufferedUntil() const { return _decoder ? _decoder->GetStatus().bufferedUntil : 0; }
+
+VideoFormat VideoPlayer::Format() const { return _decoder ? _decoder->GetStatus().format : VideoFormat(); }
+bool VideoPlayer::IsStalled() const { return _waited > kStalledAfter; }
+
+std::vector<float> VideoPlayer::Spectrum(int bands) const {
+  if (!_sound) return {};
+  std::vector<float> stereo(4 * bands), left;
+  if (IsPlaying()) _sound->MixInto(stereo, static_cast<size_t>(_position * kSampleRate), 1.f / 32768, false);
+  for (size_t i = 0; i < stereo.size(); i += 2) left.push_back(stereo[i]);
+  return SpectrumOf(left);
+}
 
 void VideoPlayer::Update() {
   if (_decoder) Advance();
@@ -132,7 +146,14 @@ void VideoPlayer::Advance() {
   if (loop) Play();
 }
 
+void VideoPlayer::CountPictures(bool shown) {
+  _countedPictures += shown;
+  _countedSeconds += Time::UnscaledDelta();
+  if (_countedSeconds >= 1) _displayRate = std::exchange(_countedPictures, 0) / std::exchange(_countedSeconds, 0);
+}
+
 void VideoPlayer::Show(const TexturePtr& picture) {
+  CountPictures(picture != nullptr);
   if (!picture) return;
   if (!_picture || _picture->Width() != picture->Width() || _picture->Height() != picture->Height()) {
     _picture = picture;

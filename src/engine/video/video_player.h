@@ -10,10 +10,12 @@
 #include "engine/core/event.h"
 #include "engine/drawing/graphic.h"
 #include "engine/drawing/texture.h"
+#include "engine/video/video_format.h"
 
 namespace engine {
 
 class MediaReader;
+class Sound;
 class VideoDecoder;
 class Voice;
 
@@ -47,6 +49,7 @@ std::string ToText(VideoEvent event);
 class VideoPlayer final : public Graphic {
  public:
   static constexpr bool kCopyable = false;
+  static constexpr int kSampleRate = 44100;
   enum class Fit { Inside, Outside };
 
   VideoPlayer();
@@ -69,16 +72,24 @@ class VideoPlayer final : public Graphic {
   bool IsPlaying() const { return _ready && _playing; }
   bool IsSeeking() const { return _seeking; }
   bool IsBuffering() const { return _buffering; }
+  bool IsStalled() const;
   bool IsFinished() const { return _finished; }
   bool HasAudio() const;
   double Position() const { return _position; }
   double Duration() const;
   // How far the stream has been read.
   double BufferedUntil() const;
+  VideoFormat Format() const;
+  // Pictures shown in a second, of late.
+  float DisplayRate() const { return _displayRate; }
+  // Of the left channel where it is now. Empty without a sound device.
+  std::vector<float> Spectrum(int bands) const;
 
   void Draw(Painter& painter) const override;
 
   std::vector<std::pair<std::string, std::string>> headers;
+  // For the next stream that is opened.
+  VideoPreference preference;
   float volume = 1;
   bool mute = false;
   bool loop = false;
@@ -90,14 +101,19 @@ class VideoPlayer final : public Graphic {
   void OnDisable() override;
   void Begin(std::function<std::unique_ptr<MediaReader>(const std::atomic<bool>&)> open, bool streamed, bool autoPlay);
   void Advance();
+  void CountPictures(bool shown);
   void Show(const TexturePtr& picture);
 
   std::unique_ptr<VideoDecoder> _decoder;
+  std::shared_ptr<Sound> _sound;
   std::shared_ptr<Voice> _voice;
   TexturePtr _picture;
   std::vector<VideoEvent> _pending;
   double _position = 0;
   double _waited = 0;
+  float _countedSeconds = 0;
+  float _countedPictures = 0;
+  float _displayRate = 0;
   bool _ready = false;
   bool _playing = false;
   bool _seeking = false;

@@ -41,6 +41,9 @@ class Transport::Handle {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     transfer->response.status = static_cast<int>(status);
+    for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+      transfer->response.headers += Str(header->name, ": ", header->value, "\n");
+    }
     transfer->response.error = result != CURLE_OK  ? curl_easy_strerror(result)
                                : status / 100 != 2 ? Str("HTTP status ", status)
                                                    : "";

@@ -34,6 +34,8 @@ struct WebResponse {
   std::string body;
   // Empty exactly when a whole reply came with a status from 200 to 299.
   std::string error;
+  // A "name: value" to a line.
+  std::string headers;
 
   bool Ok() const { return error.empty(); }
 };

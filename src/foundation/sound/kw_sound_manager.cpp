@@ -82,6 +82,7 @@ engine::Routine KWSoundManager::PlaySoundAsync(Source source) {
 }
 
 void KWSoundManager::PlayBGM(const engine::AudioClip& clip, float volume) {
+  if (!clip) return StopBGM();
   if (!m_bgmAudioSource) m_bgmAudioSource = m_audioSourceContainer->GetActiveAudioSource();
   StartOn(*m_bgmAudioSource, clip, volume, true);
 }
@@ -92,6 +93,12 @@ void KWSoundManager::PlayBGM(const std::string& path, float volume) {
 
 void KWSoundManager::ResumeBGM() {
   if (m_bgmAudioSource && m_bgmAudioSource->GetClip() && !m_bgmAudioSource->IsPlaying()) m_bgmAudioSource->Play();
+}
+
+// The stopped music's source goes back to the pool, so the next music must not take it for its own.
+void KWSoundManager::StopAllSound() {
+  StopBGM();
+  StopAllBut(nullptr);
 }
 
 void KWSoundManager::StopBGM() { Stop(std::exchange(m_bgmAudioSource, nullptr)); }

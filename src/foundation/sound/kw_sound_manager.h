@@ -45,7 +45,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
   void Pause(const Source& source);
   void Stop(const Source& source);
   void PauseAll();
-  void StopAllSound() { StopAllBut(nullptr); }
+  void StopAllSound();
   void StopAllSoundWithOutBGM() { StopAllBut(m_bgmAudioSource); }
 
   void OnChangeMasterVol(float volume) { SetMixerGroupVolume(MASTER_GROUP, volume); }

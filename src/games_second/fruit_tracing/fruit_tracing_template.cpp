@@ -10,8 +10,6 @@
 #include "kit/palette.h"
 #include "kit/scenery.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 namespace {
@@ -129,5 +127,3 @@ void RegisterFruitTracing() {
                              [&plan, ink = index++](Node root) { BuildTracingObject(root, plan, ink); });
   }
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -2,8 +2,6 @@
 
 #include "engine/objects/node.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using CuttingLine = std::vector<engine::Vec2>;
 
 struct FruitPlan {
@@ -19,5 +17,3 @@ struct FruitPlan {
 
 void BuildTracingObject(engine::Node root, const FruitPlan& plan, int matIndex);
 void RegisterFruitTracing();
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

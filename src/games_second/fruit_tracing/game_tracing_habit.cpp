@@ -6,8 +6,6 @@
 #include "foundation/sound/sound_setting.h"
 #include "games_second/fruit_tracing/tracing_habit_selection_obj_container.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 using Kestrowind::Util::KWSoundManager;
 using Kestrowind::Util::SoundSetting;
@@ -78,5 +76,3 @@ void GameTracingHabit::PlaySound_Start() const {
 void GameTracingHabit::PlaySound_TracingTouch(int soundIndex) const {
   PlayEffect(Sounds::TRACING_TOUCH + Padded(soundIndex, 2));
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -5,8 +5,6 @@
 #include "games_second/fruit_tracing/tracing_habit_sound_names.h"
 #include "lessons/activity/base_game_framework.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 class TracingHabitSelectionObjContainer;
 
 // Fruits fall; the child picks one and cuts it along its lines. There is no end and no win.
@@ -55,5 +53,3 @@ class GameTracingHabit final : public Kestrowind::Dev::BaseGameFramework {
 
   std::vector<engine::Template> m_listTracingObj;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

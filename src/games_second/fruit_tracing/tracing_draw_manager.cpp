@@ -4,8 +4,6 @@
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/input/input.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 void TracingDrawManager::DrawLine(const Ref<Object>& parent) const {
@@ -37,5 +35,3 @@ void TracingDrawManager::connectLine(Vec3 point) {
 void TracingDrawManager::ClearAllLine() {
   for (const Ref<Object>& line : std::exchange(listLineRend, {})) Destroy(line);
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -5,8 +5,6 @@
 #include "engine/objects/object.h"
 #include "engine/objects/template.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 // The ink that the handle leaves: dots, or else one continuous line. Points are in world units.
 class TracingDrawManager final : public engine::Component {
  public:
@@ -36,5 +34,3 @@ class TracingDrawManager final : public engine::Component {
   engine::Ref<engine::LineRenderer> curLine;
   engine::Vec3 PrevPos;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

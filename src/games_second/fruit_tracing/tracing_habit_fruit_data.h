@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "lessons/data/base_activity_data.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 enum class FruitType { apple, carrot, cucumber, kiwi, lemon, mango, mushroom, orange, pineapple };
 
 class TracingHabitFruitData final : public BaseActivityData {
@@ -24,5 +22,3 @@ class TracingHabitFruitData final : public BaseActivityData {
  private:
   std::vector<std::string> m_listTracingObj;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -6,8 +6,6 @@
 #include "games_second/fruit_tracing/game_tracing_habit.h"
 #include "games_second/fruit_tracing/tracing_habit_selection_obj_container.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 namespace {
@@ -92,5 +90,3 @@ void TracingHabitSelectionObj::ResetChild() {
   Owner().sortingOrder = 0;
   Fall();
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -4,8 +4,6 @@
 #include "engine/physics/collider.h"
 #include "games_second/fruit_tracing/tracing_habit_fruit_data.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 class TracingHabitSelectionObjContainer;
 
 // One falling fruit.
@@ -39,5 +37,3 @@ class TracingHabitSelectionObj final : public engine::Component {
   engine::Vec2 startPos;
   bool isSelected = false;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

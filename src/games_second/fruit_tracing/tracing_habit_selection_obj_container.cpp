@@ -4,8 +4,6 @@
 #include "engine/drawing/camera.h"
 #include "engine/runtime/screen.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 void TracingHabitSelectionObjContainer::Awake() {
@@ -43,5 +41,3 @@ void TracingHabitSelectionObjContainer::ResetChild() {
     PutInNextBand(fruit->Owner());
   }
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

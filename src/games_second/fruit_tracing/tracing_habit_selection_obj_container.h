@@ -3,8 +3,6 @@
 #include "engine/objects/template.h"
 #include "games_second/fruit_tracing/tracing_habit_selection_obj.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 // Holds the falling fruits and spreads them over the screen.
 class TracingHabitSelectionObjContainer final : public engine::Component {
  public:
@@ -26,5 +24,3 @@ class TracingHabitSelectionObjContainer final : public engine::Component {
   int place = 1;
   float screenX = 0;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -2,8 +2,6 @@
 
 #include "foundation/sound/sound_names.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 class TracingHabitSoundNames final : public SoundNames {
  public:
   static constexpr const char* BGM = "tracing_fruit_bgm";
@@ -35,5 +33,3 @@ class TracingHabitSoundNames final : public SoundNames {
   static constexpr const char* FRUITS_PINE = "cut fruits_pineapple";
   static constexpr const char* FRUITS_TOMATO = "cut fruits_tomato";
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

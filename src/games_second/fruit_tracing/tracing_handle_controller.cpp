@@ -7,8 +7,6 @@
 #include "games_second/fruit_tracing/tracing_draw_manager.h"
 #include "games_second/fruit_tracing/tracing_object_controller.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 namespace {
@@ -87,5 +85,3 @@ Routine TracingHandleController::CorMove(Vec3 to) {
   const Vec3 from = Owner().Position();
   co_await Over(0.01f, [&](float share) { Owner().SetPosition(Lerp(from, to, share)); });
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

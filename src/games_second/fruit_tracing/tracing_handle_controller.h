@@ -3,8 +3,6 @@
 #include "engine/input/input.h"
 #include "games_second/fruit_tracing/tracing_line_controller.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 // The knife that the child drags along a line. It follows the finger only on the track.
 class TracingHandleController final : public engine::Component {
  private:
@@ -23,5 +21,3 @@ class TracingHandleController final : public engine::Component {
   bool isTouchReset = false;
   bool isEndedLine = false;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -4,8 +4,6 @@
 #include "games_second/fruit_tracing/tracing_draw_manager.h"
 #include "games_second/fruit_tracing/tracing_object_controller.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 void TracingLineController::OnEnable() {
@@ -46,5 +44,3 @@ void TracingLineController::ClearFillImage() const {
     if (!Contains(child->Name(), "Mask")) Destroy(child);
   }
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

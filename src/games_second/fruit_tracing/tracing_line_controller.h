@@ -4,8 +4,6 @@
 #include "engine/core/event.h"
 #include "engine/objects/object.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 class TracingObjectController;
 
 // One cutting line: a track, a handle at its start and a target at its end.
@@ -29,5 +27,3 @@ class TracingLineController final : public engine::Component {
   engine::Routine CorAppear();
   engine::Routine CorDisableTracingLine(engine::Action done);
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

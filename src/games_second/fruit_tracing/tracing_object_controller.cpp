@@ -5,8 +5,6 @@
 #include "games_second/fruit_tracing/tracing_draw_manager.h"
 #include "games_second/fruit_tracing/tracing_habit_selection_obj_container.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 void TracingObjectController::Start() {
@@ -71,5 +69,3 @@ std::string TracingObjectController::NameVoice() const {
   const auto found = voices.find(Owner().Name());
   return found == voices.end() ? "apple" : found->second;
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

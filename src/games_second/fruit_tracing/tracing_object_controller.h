@@ -2,8 +2,6 @@
 
 #include "games_second/fruit_tracing/tracing_line_controller.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 // The chosen fruit, with its cutting lines. Child 0 is its picture, child 1 the effect of the cut, and the last
 // child holds the lines.
 class TracingObjectController final : public engine::Component {
@@ -26,5 +24,3 @@ class TracingObjectController final : public engine::Component {
   engine::Ref<engine::Animator> anim, animObj, animFx;
   size_t tracingLineIndex = 0;
 };
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

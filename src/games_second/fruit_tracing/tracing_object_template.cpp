@@ -10,8 +10,6 @@
 #include "kit/palette.h"
 #include "kit/widgets.h"
 
-namespace TheTolvenzaCompany::Game::FruitTracing {
-
 using namespace engine;
 
 namespace {
@@ -152,5 +150,3 @@ void BuildTracingObject(Node root, const FruitPlan& plan, int matIndex) {
     controller->listTracingLines.push_back(node);
   }
 }
-
-}  // namespace TheTolvenzaCompany::Game::FruitTracing

@@ -185,9 +185,14 @@ void LibraryUI::LayOutBar(bool hidden) {
   SetContentPaddingTop(layout.pageTopMargin);
 }
 
-void LibraryUI::SetContentPaddingTop(float value) {
-  contentView->Get<engine::LinearLayout>()->padding.top = value;
+void LibraryUI::SetContentPaddingTop(float value) try {
+  const auto layout = contentView->Get<engine::LinearLayout>();
+  if (!layout) return;
+  layout->padding.top = value;
   ReCaculateContentHeight();
+} catch (const std::exception&) {
+  engine::Log::Error("[LibraryUI] set content top exception");
+  throw;
 }
 
 void LibraryUI::ReCaculateContentHeight() {

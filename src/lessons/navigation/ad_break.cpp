@@ -1,6 +1,5 @@
 #include "lessons/navigation/ad_break.h"
 
-#include "engine/core/log.h"
 #include "shell/ads/ad_manager.h"
 
 namespace _1_Activity::Framework::Common {
@@ -11,14 +10,7 @@ bool AdBreak::CountOccasion() {
 }
 
 void AdBreak::Before(engine::Action next, bool due, std::string logLine) {
-  auto& ads = *AdManager::Instance();
-  // Asking also starts the load for a later break.
-  const bool ready = ads.CheckCanShowAds() && ads.CheckInterstitialLoaded();
-  if (!due || !ready) return next();
-  ads.ShowInterstitalAd([next = std::move(next), logLine = std::move(logLine)] {
-    if (!logLine.empty()) engine::Log::Info(logLine);
-    next();
-  });
+  AdManager::Instance()->ShowInterstitialThen(due, std::move(next), std::move(logLine));
 }
 
 }  // namespace _1_Activity::Framework::Common

@@ -36,11 +36,14 @@ bool AdManager::CheckInterstitialLoaded() { return kwAdMob->CheckInterstitialLoa
 
 void AdManager::ShowInterstitalAd(Action closedAction) { kwAdMob->ShowInterstitalAd(std::move(closedAction)); }
 
-void AdManager::ShowInterstitialThen(bool due, Action next) {
+void AdManager::ShowInterstitialThen(bool due, Action next, std::string closedLogLine) {
   // Asked even when no ad is due: that is what starts the load for a later chance.
   const bool ready = CheckCanShowAds() && CheckInterstitialLoaded();
-  if (due && ready) return ShowInterstitalAd(std::move(next));
-  next();
+  if (!due || !ready) return next();
+  ShowInterstitalAd([next = std::move(next), line = std::move(closedLogLine)] {
+    if (!line.empty()) engine::Log::Info(line);
+    next();
+  });
 }
 
 void AdManager::ShowRewardedAd(Action successAction, Action closedAction) {

@@ -31,7 +31,7 @@ class AdManager final : public engine::Component {
   bool CheckInterstitialLoaded();
   void ShowInterstitalAd(engine::Action closedAction);
   // Shows an interstitial if `due` and one is ready; `next` runs when that has closed, or else at once.
-  void ShowInterstitialThen(bool due, engine::Action next);
+  void ShowInterstitialThen(bool due, engine::Action next, std::string closedLogLine = {});
   void ShowRewardedAd(engine::Action successAction, engine::Action closedAction);
   void SetAdsStyle(AdsStyle style);
   void DisplayBanner();

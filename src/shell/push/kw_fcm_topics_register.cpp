@@ -113,6 +113,7 @@ Task<> KWFCMTopicsRegister::RegisterTokenToServer(std::string url, Json record) 
   const WebResponse response = co_await Web::Send(request);
   if (!response.Ok()) co_return Log::Warning("request error :", response.status, "-", response.error);
   Log::Debug("Complete : ", response.status);
+  Log::Debug("Respon : ", response.headers);
 }
 
 void KWFCMTopicsRegister::RegisterSubscriptTopics() {

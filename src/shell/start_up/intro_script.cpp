@@ -17,7 +17,8 @@ void IntroScript::Start() {
   if (skipIntro) return GoNextSceneImmediately();
 
   const bool isLandscape = Screen::Width() > Screen::Height();
-  const std::string path = Str("Intro/Videos/", isLandscape ? "Landscape/1560x720" : "Portrait/720x1560");
+  const std::string path =
+      isLandscape ? Str(Video_root, landscape_folder, introName) : Str(Video_root, portrait_folder, introNamePortrait);
   const SystemLanguage language = Application::Language();
   const auto introClip = KWResourceLoader::Load<VideoClip>(
       path, language == SystemLanguage::Japanese ? SystemLanguage::English : language);

@@ -10,6 +10,12 @@ namespace Kestrowind::Util {
 // Plays the intro video while the next scene loads, and asks once for consent to the terms.
 class IntroScript final : public engine::Component {
  public:
+  static constexpr auto Video_root = "Intro/Videos/";
+  static constexpr auto landscape_folder = "Landscape/";
+  static constexpr auto portrait_folder = "Portrait/";
+  static constexpr auto introName = "1560x720";
+  static constexpr auto introNamePortrait = "720x1560";
+
   void GoNextSceneImmediately();
 
   bool skipIntro = false;

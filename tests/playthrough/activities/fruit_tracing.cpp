@@ -9,7 +9,6 @@ namespace playthrough::fruit_tracing {
 namespace {
 
 using namespace engine;
-using namespace TheTolvenzaCompany::Game::FruitTracing;
 
 const std::string kFruits[] = {"Apple", "Carrot",   "Cucumber", "Kiwi",     "Lemon",
                                "Mango", "Mushroom", "Orange",   "Pineapple"};

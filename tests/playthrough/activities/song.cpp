@@ -25,6 +25,7 @@ void CallControls(Child& child) {
 }
 
 void PauseAndGoOn(Child& child, const Ref<VideoPlayer>& video) {
+  child.Expect(video->Format().height == 720 && video->Format().audioTracks == 1, "the song has picture and sound");
   child.Tap(Find("pause"));
   const double paused = video->Position();
   child.Wait(0.6);

@@ -12,6 +12,8 @@
 
 namespace TheTolvenzaCompany::AIWriting {
 
+std::string UIManager::SERVERURL() { return engine::Settings::Text("handwriting_root") + "/charactor"; }
+
 void UIManager::Awake() {
   TakeFrom(Owner(), _soundManager, _gfnManager, _hintManager, _aiWritingManager, _writingUIManager);
   _paintSizeSlider->minValue = _minPaintSize;
@@ -43,10 +45,8 @@ std::string UIManager::ConvertDataFormatToJSON(const std::string& imageByteData)
 }
 
 engine::Routine UIManager::InferenceImageDataUsingServer(std::string jsonPacketData) {
-  const engine::WebRequest request{.url = engine::Settings::Text("handwriting_root") + "/charactor",
-                                   .method = "POST",
-                                   .headers = {{"Content-Type", "application/json"}},
-                                   .body = jsonPacketData};
+  const engine::WebRequest request{
+      .url = SERVERURL(), .method = "POST", .headers = {{"Content-Type", "application/json"}}, .body = jsonPacketData};
   const engine::WebResponse response = co_await engine::Web::Send(request);
   if (!response.Ok()) engine::Log::Error("[ERROR] NetworkError : ", response.error);
   if (response.Ok() && IsCorrectReply(response.body)) {

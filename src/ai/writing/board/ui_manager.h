@@ -17,6 +17,8 @@ class AIWritingSoundManager;
 // What the board's buttons do, the check button's question to the recognition server above all.
 class UIManager final : public engine::Component {
  public:
+  static std::string SERVERURL();
+
   void SetCorrectAnswer(std::string answer) { _correctAnswer = std::move(answer); }
 
   void InferenceOCRData();

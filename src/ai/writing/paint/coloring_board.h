@@ -21,6 +21,9 @@ class ColoringBoard : public engine::Component {
   bool Paint(const Brush* brush, engine::Vec2 textureCoord) { return texturePaint->PaintUVDirect(brush, textureCoord); }
   void ResetBoardTexture() { texturePaint->ResetPaint(); }
 
+  const engine::Ref<TexturePaint>& currentInkCanvas() const { return texturePaint; }
+  const std::string& MainTextureName() const { return mainTextureName; }
+  const std::string& CoverTextureName() const { return coverTextureName; }
   engine::MeshRenderer& BoardQuad() const;
   engine::TexturePtr GetMainTexture() const { return BoardMaterial().GetTexture(mainTextureName); }
   engine::TexturePtr GetCoverTexture() const { return BoardMaterial().GetTexture(coverTextureName); }
