@@ -3,6 +3,7 @@
 #include "accounts/accounts.h"
 #include "activities/ebook/ebook_template.h"
 #include "activities/quiz/quiz_template.h"
+#include "activities/flashcard/flashcard_template.h"
 #include "activities/video/video_scenes.h"
 #include "ai/ai.h"
 #include "foundation/foundation.h"
@@ -21,6 +22,7 @@ void RegisterEverything() {
 
   // The activities.
   RegisterVideoScenes();
+  TheTolvenzaCompany::Flashcard::RegisterFlashcards();
   TheTolvenzaCompany::Ebook::RegisterEbook();
   TheTolvenzaCompany::Quiz::RegisterQuiz();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();

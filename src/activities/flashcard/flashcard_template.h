@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::Flashcard {
+
+void RegisterFlashcards();
+
+}  // namespace TheTolvenzaCompany::Flashcard
