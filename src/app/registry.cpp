@@ -2,12 +2,14 @@
 
 #include "accounts/accounts.h"
 #include "activities/ebook/ebook_template.h"
-#include "activities/quiz/quiz_template.h"
 #include "activities/flashcard/flashcard_template.h"
+#include "activities/quiz/quiz_template.h"
 #include "activities/video/video_scenes.h"
 #include "ai/ai.h"
 #include "foundation/foundation.h"
+#include "games_first/magic_screen/magic_screen_template.h"
 #include "games_first/maze/maze_template.h"
+#include "games_first/scene_puzzle/scene_puzzle_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"
@@ -26,6 +28,8 @@ void RegisterEverything() {
   TheTolvenzaCompany::Ebook::RegisterEbook();
   TheTolvenzaCompany::Quiz::RegisterQuiz();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
+  TheTolvenzaCompany::Game::ScenePuzzle::RegisterScenePuzzle();
+  TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();
   RegisterAi();
   RegisterFruitTracing();
 }

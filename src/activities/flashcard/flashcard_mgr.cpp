@@ -77,10 +77,6 @@ Routine FlashcardMgr::OnGameEnding() {
   ShowEnding();
 }
 
-void FlashcardMgr::PlaySound(const std::string& name) const {
-  Contains(name, "bgm") ? PlayMusic(name) : void(PlayEffect(name));
-}
-
 void FlashcardMgr::PlayVoice(const AudioClip& clip) { Kestrowind::Util::KWSoundManager::Instance()->PlaySound(clip); }
 
 void FlashcardMgr::Hint() {

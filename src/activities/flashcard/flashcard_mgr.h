@@ -21,7 +21,7 @@ class FlashcardMgr final : public Kestrowind::Dev::BaseGameFramework {
   engine::Routine OnGameOutro() override;
   engine::Routine OnGameEnding() override;
 
-  void PlaySound(const std::string& name) const;
+  void PlaySound(const std::string& name) const { PlayMusicOrEffect(name); }
   static void PlayVoice(const engine::AudioClip& clip);
   void Hint();
   void HintImmediate();

@@ -78,7 +78,10 @@ void BuildFlashcards(Node root) {
 
   Clip swipe = Clip(1.8f).Loop().Call(0.3f, &FlashcardAnimObj::PlayUserSound);
   swipe.MoveX({{0.3f, 0}, {1.2f, -560}}).Alpha({{0, 0}, {0.25f, 1}, {1.3f, 1}, {1.6f, 0}});
-  kit::HintFinger(table.Child("Finger").At(300, -120)).With<FlashcardAnimObj>().Get<Animator>()->AddState({"swipe", swipe});
+  kit::HintFinger(table.Child("Finger").At(300, -120))
+      .With<FlashcardAnimObj>()
+      .Get<Animator>()
+      ->AddState({"swipe", swipe});
 }
 
 }  // namespace

@@ -146,12 +146,4 @@ Routine GameMaze::CorHint() {
   }
 }
 
-void GameMaze::PlaySound(const std::string& name) const {
-  if (Contains(name, "bgm")) {
-    PlayMusic(name);
-  } else {
-    PlayEffect(name);
-  }
-}
-
 }  // namespace TheTolvenzaCompany::Game::Maze

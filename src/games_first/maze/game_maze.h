@@ -26,7 +26,7 @@ class GameMaze final : public Kestrowind::Dev::BaseGameFramework {
   engine::Routine OnGameEnding() override;
 
   using BaseGameFramework::PlayVoice;
-  void PlaySound(const std::string& name) const;
+  void PlaySound(const std::string& name) const { PlayMusicOrEffect(name); }
   void ShowPopup();
   void DoHint();
   void StopHint();

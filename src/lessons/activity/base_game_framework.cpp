@@ -54,6 +54,11 @@ void BaseGameFramework::SetActivityData(std::shared_ptr<BaseActivityData> data) 
   _locSoundData = ActivityData->GetLocSoundData();
 }
 
+void BaseGameFramework::PlayMusicOrEffect(const std::string& name) const {
+  if (name.find("bgm") != std::string::npos) return PlayMusic(name);
+  PlayEffect(name);
+}
+
 void BaseGameFramework::PlayMusic(const std::string& name, float volume) const {
   if (!_soundData) return;
   if (const auto clip = _soundData->GetBGMClip(name)) KWSoundManager::Instance()->PlayBGM(clip, volume);

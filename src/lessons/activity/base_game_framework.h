@@ -50,6 +50,8 @@ class BaseGameFramework : public engine::Component {
   void PlayMusic(const std::string& name, float volume = 1) const;
   engine::Ref<engine::AudioSource> PlayEffect(const std::string& name, float volume = 1, bool loop = false) const;
   engine::Ref<engine::AudioSource> PlayCommon(const std::string& name, float volume = 1) const;
+  // A name with "bgm" in it is music.
+  void PlayMusicOrEffect(const std::string& name) const;
   // Narration in the contents language, by name or by its place in the table.
   engine::AudioClip VoiceClip(const std::string& name) const;
   engine::AudioClip VoiceClip(int index) const;

@@ -1,4 +1,5 @@
 #include "engine/audio/microphone.h"
+#include "engine/core/strings.h"
 #include "engine/widgets/text.h"
 #include "lessons/data/subject.h"
 #include "platform/permissions/permissions.h"

@@ -236,9 +236,7 @@ void FindSettingsKept(Child& child) {
 
   static std::string greeting;
   AudioSource::Played().AddListener([](const AudioClip& clip) { greeting += clip.Key() + " "; });
-  TapLesson(child, 1);
-  WaitForActivity(child);
-  PlayActivity(child);
+  PlayLesson(child, 1);
   child.Expect(Contains(greeting, "/es/") && !Contains(greeting, "/en/"), "instructions are in Spanish");
 }
 

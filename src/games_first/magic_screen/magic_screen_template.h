@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::Game::MagicScreen {
+
+void RegisterMagicScreen();
+
+}  // namespace TheTolvenzaCompany::Game::MagicScreen

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::Game::ScenePuzzle {
+
+void RegisterScenePuzzle();
+
+}  // namespace TheTolvenzaCompany::Game::ScenePuzzle
