@@ -8,6 +8,10 @@
 #include "ai/ai.h"
 #include "foundation/foundation.h"
 #include "games_first/magic_screen/magic_screen_template.h"
+#include "games_first/fishing/fishing_template.h"
+#include "games_first/shopping_cart/shopping_cart_template.h"
+#include "games_first/ferris_wheel/ferris_wheel_template.h"
+#include "games_first/alphabet_box/alphabet_box_template.h"
 #include "games_first/maze/maze_template.h"
 #include "games_first/scene_puzzle/scene_puzzle_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
@@ -27,6 +31,10 @@ void RegisterEverything() {
   TheTolvenzaCompany::Flashcard::RegisterFlashcards();
   TheTolvenzaCompany::Ebook::RegisterEbook();
   TheTolvenzaCompany::Quiz::RegisterQuiz();
+  TheTolvenzaCompany::Game::Fishing::RegisterFishing();
+  TheTolvenzaCompany::Game::ShoppingCart::RegisterShoppingCart();
+  TheTolvenzaCompany::Game::FerrisWheel::RegisterFerrisWheel();
+  TheTolvenzaCompany::Game::AlphabetBox::RegisterAlphabetBox();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   TheTolvenzaCompany::Game::ScenePuzzle::RegisterScenePuzzle();
   TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace TheTolvenzaCompany::Game::AlphabetBox {
+
+void RegisterAlphabetBox();
+
+}  // namespace TheTolvenzaCompany::Game::AlphabetBox

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace TheTolvenzaCompany::Game::FerrisWheel {
+
+void RegisterFerrisWheel();
+
+}  // namespace TheTolvenzaCompany::Game::FerrisWheel

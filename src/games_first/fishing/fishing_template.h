@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace TheTolvenzaCompany::Game::Fishing {
+
+void RegisterFishing();
+
+}  // namespace TheTolvenzaCompany::Game::Fishing

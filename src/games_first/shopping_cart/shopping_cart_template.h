@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace TheTolvenzaCompany::Game::ShoppingCart {
+
+void RegisterShoppingCart();
+
+}  // namespace TheTolvenzaCompany::Game::ShoppingCart
