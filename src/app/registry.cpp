@@ -12,6 +12,7 @@
 #include "games_first/shopping_cart/shopping_cart_template.h"
 #include "games_first/ferris_wheel/ferris_wheel_template.h"
 #include "games_first/alphabet_box/alphabet_box_template.h"
+#include "games_first/arrow/arrow_template.h"
 #include "games_first/maze/maze_template.h"
 #include "games_first/scene_puzzle/scene_puzzle_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
@@ -35,6 +36,7 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::ShoppingCart::RegisterShoppingCart();
   TheTolvenzaCompany::Game::FerrisWheel::RegisterFerrisWheel();
   TheTolvenzaCompany::Game::AlphabetBox::RegisterAlphabetBox();
+  TheTolvenzaCompany::Game::Arrow::RegisterArrow();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   TheTolvenzaCompany::Game::ScenePuzzle::RegisterScenePuzzle();
   TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 int SeatedIndexOf(const std::string& rider) {
-  const std::string name = Replace(Replace(rider, "ch_balloon_", ""), "(Clone)", "");
+  const std::string name = Replace(Replace(rider, "ferris_wheel/ch_balloon_", ""), "(Clone)", "");
   return name == "gfn" ? 0 : name == "rilo" ? 1 : name == "fgubby" ? 2 : 3;
 }
 

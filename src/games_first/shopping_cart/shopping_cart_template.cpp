@@ -50,11 +50,11 @@ Ref<Animator> AnimateParty(Node party) {
 }
 
 void BuildParty(Node party, GameShoppingCart& game) {
-  kit::Character(party.Child("gubblefin").At(-470, -10), kit::Cast::Gubblefin);
-  kit::Character(party.Child("quillem").At(290, 400).Scale(0.5f), kit::Cast::Quillem);
+  kit::Character(party.Child("gubblefin").At(-520, -10), kit::Cast::Gubblefin);
+  kit::Character(party.Child("quillem").At(290, 440).Scale(0.5f), kit::Cast::Quillem);
   const Node cart = party.Child("cart");
   for (const float x : {-130, -10, 100, 200}) {
-    game.innerCartImg.push_back(cart.Child("bought").At(x, 165).Rotate(-x / 14).Sprite(Sprite()).Fit(170, 170).Get<SpriteRenderer>());
+    game.innerCartImg.push_back(cart.Child("bought").At(x, 205).Rotate(-x / 14).Sprite(Sprite()).Fit(170, 170).Get<SpriteRenderer>());
   }
   cart.Child("basket").Sprite("shopping_cart/cart");
   cart.Child("opening").Scale(kCanvasUnitsPerWorldUnit).Tag("Target").Touchable(5, 3.6f);

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "games_first/alphabet_box/game_alphabet_box.h"
 #include "tests/playthrough/driver/journeys.h"

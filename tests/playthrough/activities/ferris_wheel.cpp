@@ -41,6 +41,9 @@ void PlayFerrisWheel(Child& child) {
     if (child.IsClumsy()) SeatRider(child, false);
     SeatRider(child, true);
   }
+  for (const std::string rider : {"gfn", "rilo", "fgubby", "zubo"}) {
+    child.Expect(Child::Sees(Find("wheel")->FindBelow("ferris_wheel/seated_" + rider + "(Clone)")), rider + " rides");
+  }
   child.Wait(5);
   child.Shot("ride");
 }

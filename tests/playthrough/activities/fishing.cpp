@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/runtime/screen.h"
 #include "games_first/fishing/fishing_playable_obj_ctrl.h"
 #include "games_first/fishing/game_fishing.h"

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/strings.h"
 #include "engine/widgets/text.h"

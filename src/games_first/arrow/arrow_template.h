@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace TheTolvenzaCompany::Game::Arrow {
+
+void RegisterArrow();
+
+}  // namespace TheTolvenzaCompany::Game::Arrow
