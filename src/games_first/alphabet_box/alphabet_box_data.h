@@ -9,8 +9,11 @@ namespace TheTolvenzaCompany::Game::AlphabetBox {
 class AlphabetBoxData final : public BaseActivityData {
  public:
   explicit AlphabetBoxData(const engine::Json& json)
-      : BaseActivityData(json), boxAnims(ReadTemplateList(json["boxAnims"])), alphabetSprite(engine::Sprite::Named(json["alphabetSprite"].Text())),
-        correctSprites(engine::Assets::Sprites(json["correctSprites"])), wrongSprites(engine::Assets::Sprites(json["wrongSprites"])) {}
+      : BaseActivityData(json),
+        boxAnims(ReadTemplateList(json["boxAnims"])),
+        alphabetSprite(engine::Sprite::Named(json["alphabetSprite"].Text())),
+        correctSprites(engine::Assets::Sprites(json["correctSprites"])),
+        wrongSprites(engine::Assets::Sprites(json["wrongSprites"])) {}
 
   const std::vector<engine::Template>& GetBoxAnims() const { return boxAnims; }
   const engine::Sprite& GetAlphabetSprite() const { return alphabetSprite; }

@@ -18,7 +18,11 @@ void AlphabetBoxObjCtrl::Start() {
 }
 
 void AlphabetBoxObjCtrl::SetTouchReciever() {
-  Owner().Get<Kestrowind::Dev::TouchReciever>()->SetOnTouchBegin(this, [this] { PickUp(); }).SetOnTouchDrag(this, &AlphabetBoxObjCtrl::Follow).SetOnTouchEnd(this, [this] { LetGo(); });
+  Owner()
+      .Get<Kestrowind::Dev::TouchReciever>()
+      ->SetOnTouchBegin(this, [this] { PickUp(); })
+      .SetOnTouchDrag(this, &AlphabetBoxObjCtrl::Follow)
+      .SetOnTouchEnd(this, [this] { LetGo(); });
 }
 
 void AlphabetBoxObjCtrl::SetObj(Sprite sprite, int voiceIndex, bool isWrong) {

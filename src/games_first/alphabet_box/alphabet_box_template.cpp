@@ -39,7 +39,10 @@ void BuildOpening(Node opening) {
     const std::string name = Str("shape_", shape);
     opening.Child(name).Sprite(Str("alphabet_box/box_", shape)).Alpha(0);
     Clip clip(kLength);
-    clip.With(Sound(Names::Intro)).Call(0.7f, &AlphabetBoxObjSound::PlayLetterSound).With(Sound(Names::Trans), 2).With(Sound("boom"), 2.5f);
+    clip.With(Sound(Names::Intro))
+        .Call(0.7f, &AlphabetBoxObjSound::PlayLetterSound)
+        .With(Sound(Names::Trans), 2)
+        .With(Sound("boom"), 2.5f);
     clip.On("card").Show().Scale({{0, 0}, {0.4f, 1, Ease::OutBack}, {2, 1}, {2.5f, 0}}).Rotate({{2, 0}, {2.5f, 360}});
     clip.On(name).Show().Scale({{2.5f, 0}, {2.9f, 1, Ease::OutBack}}).MoveY({{3.1f, 0}, {kLength, 1300, Ease::In}});
     animator->AddState({name, clip}).AddTransition({"wait", name, "ShapeIndex", shape});
@@ -51,11 +54,34 @@ void BuildBox(Node box, int shape) {
   body.Child("label").At(0, -40).Tag("Target").Sprite(Sprite()).Fit(220, 220);
   body.Child("lid").At(0, 230).Sprite("alphabet_box/lid").Alpha(0);
   kit::ConfettiBurst(box.Child("BoxCol").Touchable(520, 460).Child("confetti").Inactive());
-  box.Animator({{"appear", Clip(1.3f).With(Sound(Names::Open), 0.8f).On("body").MoveY({{0, 1400}, {0.8f, 0, Ease::OutBounce}}).On("lid").Show().MoveY({{0.8f, 0}, {1.3f, 1100, Ease::In}}), "idle"},
+  box.Animator({{"appear",
+                 Clip(1.3f)
+                     .With(Sound(Names::Open), 0.8f)
+                     .On("body")
+                     .MoveY({{0, 1400}, {0.8f, 0, Ease::OutBounce}})
+                     .On("lid")
+                     .Show()
+                     .MoveY({{0.8f, 0}, {1.3f, 1100, Ease::In}}),
+                 "idle"},
                 {"idle", Clip(2).Loop().On("body").With(kit::Pulse(2, 1.03f))},
-                {"correct", Clip(0.8f).With(FriendsAct("cheer")).Call(0.5f, &GameAlphabetBox::SetMovable).On("body").With(kit::Squash(0.4f), 0.35f), "idle"},
+                {"correct",
+                 Clip(0.8f)
+                     .With(FriendsAct("cheer"))
+                     .Call(0.5f, &GameAlphabetBox::SetMovable)
+                     .On("body")
+                     .With(kit::Squash(0.4f), 0.35f),
+                 "idle"},
                 {"wrong", Clip(0.6f).With(FriendsAct("oops")).On("body").With(kit::Shake()), "idle"},
-                {"end", Clip(3).With(Sound(Names::Ending)).With(FriendsAct("cheer")).On("lid").Show().MoveY({{0, 1100}, {0.5f, 0, Ease::OutBounce}}).On("body").MoveY({{0.6f, 0}, {1.2f, 280}}).Scale({{0.6f, 1}, {1.2f, 1.4f, Ease::OutBack}}).With(kit::Sway(6, 0.6f), 1.2f)}});
+                {"end", Clip(3)
+                            .With(Sound(Names::Ending))
+                            .With(FriendsAct("cheer"))
+                            .On("lid")
+                            .Show()
+                            .MoveY({{0, 1100}, {0.5f, 0, Ease::OutBounce}})
+                            .On("body")
+                            .MoveY({{0.6f, 0}, {1.2f, 280}})
+                            .Scale({{0.6f, 1}, {1.2f, 1.4f, Ease::OutBack}})
+                            .With(kit::Sway(6, 0.6f), 1.2f)}});
 }
 
 void BuildSticker(Node sticker) {
@@ -85,7 +111,11 @@ void BuildPlayroom(Node root) {
   std::vector<AnimatorState> moves;
   for (const Vec2 place : kStickerPlaces) {
     BuildSticker(stickers.Child(Str("obj_", moves.size())).At(place));
-    moves.push_back({Str("move_", moves.size()), Clip(2).Loop().With(Sound(Names::User), 0.1f).MoveX({{0.4f, place.x}, {1.5f, kBoxPlace.x}}).MoveY({{0.4f, place.y}, {1.5f, kBoxPlace.y + 150}})});
+    moves.push_back({Str("move_", moves.size()), Clip(2)
+                                                     .Loop()
+                                                     .With(Sound(Names::User), 0.1f)
+                                                     .MoveX({{0.4f, place.x}, {1.5f, kBoxPlace.x}})
+                                                     .MoveY({{0.4f, place.y}, {1.5f, kBoxPlace.y + 150}})});
   }
   finger.Animator(std::move(moves));
   const Node effect = root.Child("fx_correct").At(0, -120).Animate(kit::PopIn());
@@ -97,7 +127,8 @@ void BuildPlayroom(Node root) {
 void RegisterAlphabetBox() {
   Assets::RegisterData<AlphabetBoxData>("AlphabetBoxData");
   Assets::RegisterTemplate("alphabet_box", BuildPlayroom);
-  for (int shape = 1; shape <= kShapes; ++shape) Assets::RegisterTemplate(Str("alphabet_box/shape_", shape), [shape](Node box) { BuildBox(box, shape); });
+  for (int shape = 1; shape <= kShapes; ++shape)
+    Assets::RegisterTemplate(Str("alphabet_box/shape_", shape), [shape](Node box) { BuildBox(box, shape); });
 }
 
 }  // namespace TheTolvenzaCompany::Game::AlphabetBox

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace TheTolvenzaCompany::Game::AlphabetBox {
 
 void RegisterAlphabetBox();

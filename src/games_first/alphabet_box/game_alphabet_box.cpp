@@ -18,7 +18,8 @@ void GameAlphabetBox::InitGame() {
   _openingAnim = Find("01_alphabet_opening")->Get<Animator>();
   _openingAnim->SetInteger("ShapeIndex", shapeIndex);
   _boxAnim = Instantiate(_data->GetBoxAnims().at(shapeIndex - 1), &Owner())->Get<Animator>();
-  for (const auto& letter : FindAllWithTag("Target")) letter->Get<SpriteRenderer>()->SetSprite(_data->GetAlphabetSprite());
+  for (const auto& letter : FindAllWithTag("Target"))
+    letter->Get<SpriteRenderer>()->SetSprite(_data->GetAlphabetSprite());
   _fxCorrectAnim = Find("fx_correct")->Get<Animator>();
   _fingerAnim = Find("Finger")->Get<Animator>();
   for (const auto& hidden : {_boxAnim, _fxCorrectAnim, _fingerAnim}) hidden->Owner().SetActive(false);
@@ -90,7 +91,8 @@ void GameAlphabetBox::PlaySound(const std::string& name, bool isVoice) {
 
 // The narration is over before any sticker can be taken, and its source may be playing something else by then.
 void GameAlphabetBox::StopVoice() const {
-  if (_locAudioSource && _locAudioSource->GetClip() == VoiceClip(AlphabetBoxSoundNames::Opening)) _locAudioSource->Pause();
+  if (_locAudioSource && _locAudioSource->GetClip() == VoiceClip(AlphabetBoxSoundNames::Opening))
+    _locAudioSource->Pause();
 }
 
 void GameAlphabetBox::PlayBoxAnim(const std::string& state) {

@@ -11,8 +11,10 @@ class ShootArrowData final {
  public:
   explicit ShootArrowData(const engine::Json& json)
       : m_arrowPrefab(engine::Assets::Get<engine::Template>(json["arrowPrefab"].Text())),
-        m_touchEffectPrefab(engine::Assets::Get<engine::Template>(json["touchEffectPrefab"].Text())), m_arrow_data(json["targets"]),
-        list_alphabet_board(engine::Assets::Sprites(json["alphabetBoard"])), list_ending_board(engine::Assets::Sprites(json["endingBoard"])),
+        m_touchEffectPrefab(engine::Assets::Get<engine::Template>(json["touchEffectPrefab"].Text())),
+        m_arrow_data(json["targets"]),
+        list_alphabet_board(engine::Assets::Sprites(json["alphabetBoard"])),
+        list_ending_board(engine::Assets::Sprites(json["endingBoard"])),
         list_target_controller(ReadTemplateList(json["targetControllers"])) {}
 
   const engine::Template& GetArrowPrefab() const { return m_arrowPrefab; }
@@ -31,7 +33,8 @@ class ShootArrowData final {
 
 class ArrowData final : public BaseActivityData {
  public:
-  explicit ArrowData(const engine::Json& json) : BaseActivityData(json), data(json["data"]), letter(json["letter"].Text()) {}
+  explicit ArrowData(const engine::Json& json)
+      : BaseActivityData(json), data(json["data"]), letter(json["letter"].Text()) {}
 
   const ShootArrowData& GetData() const { return data; }
   const std::string& GetLetter() const { return letter; }

@@ -22,13 +22,15 @@ void Arrow_TargetController::SetTarget(int letter) {
   targetIdx = letter;
   const Arrow_TargetData& data = GameShootArrow::Instance->TargetData();
   const auto& words = targetType == TargetType::LOW ? data.ListTargetLowImage : data.ListTargetHighImage;
-  targetAlphabetImage->SetSprite(targetType == TargetType::NORMAL ? data.ListTargetNormalImage.at(letter) : Random::Pick(words.at(letter).listWord));
+  targetAlphabetImage->SetSprite(targetType == TargetType::NORMAL ? data.ListTargetNormalImage.at(letter)
+                                                                  : Random::Pick(words.at(letter).listWord));
   if (GameShootArrow::Instance->doingHint) DoHint();
 }
 
 void Arrow_TargetController::Update() {
   if (targetIdx < 0) return;
-  Owner().SetLocalPosition(Owner().LocalPosition() - Vec3{GameShootArrow::Instance->TargetData().TargetSpeed * Time::Delta(), 0});
+  Owner().SetLocalPosition(Owner().LocalPosition() -
+                           Vec3{GameShootArrow::Instance->TargetData().TargetSpeed * Time::Delta(), 0});
   if (Owner().LocalPosition().x <= LEFT_POS_X) Destroy(&Owner());
 }
 

@@ -9,9 +9,13 @@ struct Arrow_WordList {
 
 // Each list has an entry for every letter.
 struct Arrow_TargetData {
-  explicit Arrow_TargetData(const engine::Json& json) : TargetSpeed(json["targetSpeed"].Float()), ListTargetNormalImage(engine::Assets::Sprites(json["listTargetNormalImage"])) {
-    for (const auto& words : json["listTargetLowImage"].Items()) ListTargetLowImage.push_back({engine::Assets::Sprites(words["listWord"])});
-    for (const auto& words : json["listTargetHighImage"].Items()) ListTargetHighImage.push_back({engine::Assets::Sprites(words["listWord"])});
+  explicit Arrow_TargetData(const engine::Json& json)
+      : TargetSpeed(json["targetSpeed"].Float()),
+        ListTargetNormalImage(engine::Assets::Sprites(json["listTargetNormalImage"])) {
+    for (const auto& words : json["listTargetLowImage"].Items())
+      ListTargetLowImage.push_back({engine::Assets::Sprites(words["listWord"])});
+    for (const auto& words : json["listTargetHighImage"].Items())
+      ListTargetHighImage.push_back({engine::Assets::Sprites(words["listWord"])});
   }
 
   // Canvas units a second.

@@ -25,7 +25,14 @@ void RegisterTarget(const std::string& name, TargetType type, float height) {
   Assets::RegisterTemplate("arrow/" + name, [=](Node target) {
     const Node body = target.At(0, height).Child("body").Order(2).Sprite("arrow/target").Animate(kit::Bob(12, 1.2f));
     body.Child("picture").Sprite(Sprite()).Fit(185, 185);
-    for (const float side : {-1, 1}) body.Child("wing").At(side * 125, 20).Scale(side, 1).Order(1).Child("feathers").Sprite("arrow/wing").Animate(kit::Sway(20, 0.4f));
+    for (const float side : {-1, 1})
+      body.Child("wing")
+          .At(side * 125, 20)
+          .Scale(side, 1)
+          .Order(1)
+          .Child("feathers")
+          .Sprite("arrow/wing")
+          .Animate(kit::Sway(20, 0.4f));
     kit::StarBurst(target.Child("stars").Order(3).Inactive());
     target.Child("glow").Inactive().Sprite("kit/glow").Fit(680, 680).Tint(kit::kYellow).Animate(kit::Pulse());
     const std::string key = "arrow/" + name;
@@ -41,7 +48,8 @@ void BuildArcher(Node archer) {
   kit::Character(archer.Child("figure").Scale(0.85f), kit::Cast::Rilo);
   archer.Child("bow").At(130, -30).Rotate(25).Sprite("arrow/bow");
   archer.Animator({{"ready", Clip(2).Loop().On("bow").With(kit::Sway(5, 2))},
-                   {"rilo_shoot_bow", Clip(0.4f).On("bow").ScaleX({1, 1.5f, 0.8f, 1}).On("figure").Rotate({0, 9, -4, 0}), "ready"}});
+                   {"rilo_shoot_bow",
+                    Clip(0.4f).On("bow").ScaleX({1, 1.5f, 0.8f, 1}).On("figure").Rotate({0, 9, -4, 0}), "ready"}});
 }
 
 void BuildCountdown(Node countdown) {
@@ -57,10 +65,22 @@ void BuildCountdown(Node countdown) {
 }
 
 void BuildRig(Node rig) {
-  const Clip opening = Clip(2).With(kit::act::Wave()).With(kit::SlideIn({-1800, 0}, 0.8f)).Call(0.1f, &Events::PlaySound_Out).Call(1.9f, &Events::SetNextStep);
-  kit::Character(rig.With<Events>().Child("mascot").At(kArcherPlace + Vec2{0, 120}).Scale(1.3f), kit::Cast::Rilo, {{"opening", opening, "wave"}, {"ending_anim", kit::act::Cheer()}});
+  const Clip opening = Clip(2)
+                           .With(kit::act::Wave())
+                           .With(kit::SlideIn({-1800, 0}, 0.8f))
+                           .Call(0.1f, &Events::PlaySound_Out)
+                           .Call(1.9f, &Events::SetNextStep);
+  kit::Character(rig.With<Events>().Child("mascot").At(kArcherPlace + Vec2{0, 120}).Scale(1.3f), kit::Cast::Rilo,
+                 {{"opening", opening, "wave"}, {"ending_anim", kit::act::Cheer()}});
   BuildArcher(rig.Child("archer"));
-  rig.Child("board").At(330, -490).Inactive().Sprite("arrow/easel").Animate(kit::PopIn()).Child("letter").Sprite(Sprite()).Fit(220, 220);
+  rig.Child("board")
+      .At(330, -490)
+      .Inactive()
+      .Sprite("arrow/easel")
+      .Animate(kit::PopIn())
+      .Child("letter")
+      .Sprite(Sprite())
+      .Fit(220, 220);
 
   const Node tutorial = rig.Child("tutorial").Inactive().Animate(kit::PopIn());
   kit::Rays(tutorial.Child("behind").Child("rays"), 1800);
@@ -76,7 +96,8 @@ void BuildRig(Node rig) {
 }
 
 void BuildRange(Node root) {
-  root.Canvas().Add<GameShootArrow>()->arrowPrefab = {"arrow", [](Node arrow) { arrow.Order(5).Sprite("arrow/dart").With<Arrow_ArrowController>(); }};
+  root.Canvas().Add<GameShootArrow>()->arrowPrefab = {
+      "arrow", [](Node arrow) { arrow.Order(5).Sprite("arrow/dart").With<Arrow_ArrowController>(); }};
   kit::Backdrop(root.Child("range"), "arrow/range");
   root.Child("targets").Child("TargetSpawner").At(1950, 0).Add<Arrow_Spawner>()->spawnGap = 1.3f;
 }
@@ -87,7 +108,9 @@ void RegisterArrow() {
   Assets::RegisterData<ArrowData>("ArrowData");
   Assets::RegisterTemplate("arrow", BuildRange);
   Assets::RegisterTemplate("arrow/rig", BuildRig);
-  Assets::RegisterTemplate("arrow/touch", [](Node ring) { ring.Order(6).Sprite("kit/ring").Fit(260, 260).Animate(Clip(0.5f).Scale({0.3f, 1.2f}).Alpha({1, 0})); });
+  Assets::RegisterTemplate("arrow/touch", [](Node ring) {
+    ring.Order(6).Sprite("kit/ring").Fit(260, 260).Animate(Clip(0.5f).Scale({0.3f, 1.2f}).Alpha({1, 0}));
+  });
   RegisterTarget("target_low", TargetType::LOW, -130);
   RegisterTarget("target_normal", TargetType::NORMAL, 150);
   RegisterTarget("target_high", TargetType::HIGH, 400);

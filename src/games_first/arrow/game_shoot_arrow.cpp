@@ -17,7 +17,8 @@ void GameShootArrow::InitGame() {
   _data = DataAs<ArrowData>();
   if (!_data) return;
   const auto rig = Instantiate(_data->GetData().GetArrowPrefab(), &Owner());
-  for (int child = 0; auto* part : {&m_riloObj, &m_riloArrow, &m_quizBoard, &m_tutorial, &m_countdown, &m_endingScore}) *part = rig->Child(child++);
+  for (int child = 0; auto* part : {&m_riloObj, &m_riloArrow, &m_quizBoard, &m_tutorial, &m_countdown, &m_endingScore})
+    *part = rig->Child(child++);
   m_spawner = Find("TargetSpawner");
   SetGame();
 }
@@ -114,7 +115,9 @@ Routine GameShootArrow::CorTimer() {
   isGameEnd = true;
 }
 
-bool GameShootArrow::CheckTarget() const { return static_cast<bool>(m_spawner->Parent()->GetInChildren<Arrow_TargetController>()); }
+bool GameShootArrow::CheckTarget() const {
+  return static_cast<bool>(m_spawner->Parent()->GetInChildren<Arrow_TargetController>());
+}
 
 Routine GameShootArrow::CorShootArrow(Ref<Object> target) {
   m_riloArrow->Get<Animator>()->Play("rilo_shoot_bow");
@@ -126,7 +129,9 @@ Routine GameShootArrow::CorShootArrow(Ref<Object> target) {
 
 Ref<Arrow_ArrowController> GameShootArrow::SpawnArrow() {
   const auto spare = std::ranges::find_if(poolArrow, [](const auto& arrow) { return !arrow->Owner().ActiveSelf(); });
-  const auto arrow = spare != poolArrow.end() ? *spare : poolArrow.emplace_back(Instantiate(arrowPrefab, &Owner())->Get<Arrow_ArrowController>());
+  const auto arrow = spare != poolArrow.end()
+                         ? *spare
+                         : poolArrow.emplace_back(Instantiate(arrowPrefab, &Owner())->Get<Arrow_ArrowController>());
   arrow->Owner().SetActive(true);
   return arrow;
 }

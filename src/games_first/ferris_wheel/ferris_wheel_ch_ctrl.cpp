@@ -14,7 +14,9 @@ void FerrisWheelChCtrl::Start() {
   _touchReciever = Owner().Get<Kestrowind::Dev::TouchReciever>();
   _touchReciever->isActive = false;
   _touchReciever->SetOnTouchBegin(this, [this] { PickUp(); })
-      .SetOnTouchDrag(this, [this](const Touch& touch) { Owner().SetPosition(Camera::Main()->ScreenToWorldPoint(touch.position).Xy()); })
+      .SetOnTouchDrag(
+          this,
+          [this](const Touch& touch) { Owner().SetPosition(Camera::Main()->ScreenToWorldPoint(touch.position).Xy()); })
       .SetOnTouchEnd(this, [this] { LetGo(); });
 }
 
@@ -53,7 +55,9 @@ void FerrisWheelChCtrl::LetGo() {
 }
 
 Ref<Object> FerrisWheelChCtrl::CheckDistance() const {
-  return std::ranges::min(_lstBasketTrans, {}, [this](const auto& basket) { return (basket->Position() - Owner().Position()).Xy().Length(); });
+  return std::ranges::min(_lstBasketTrans, {}, [this](const auto& basket) {
+    return (basket->Position() - Owner().Position()).Xy().Length();
+  });
 }
 
 }  // namespace TheTolvenzaCompany::Game::FerrisWheel

@@ -12,9 +12,13 @@ class FerrisWheelData final : public BaseActivityData {
   using Templates = std::vector<engine::Template>;
 
   explicit FerrisWheelData(const engine::Json& json)
-      : BaseActivityData(json), basketCharacters(ReadTemplateList(json["basketCharacters"])), characters(ReadTemplateList(json["characters"])),
-        letterSprite(engine::Sprite::Named(json["letterSprite"].Text())), balloonSprites(engine::Assets::Sprites(json["balloonSprites"])),
-        correctSprites(engine::Assets::Sprites(json["correctSprites"])), spritesBlack(engine::Assets::Sprites(json["spritesBlack"])),
+      : BaseActivityData(json),
+        basketCharacters(ReadTemplateList(json["basketCharacters"])),
+        characters(ReadTemplateList(json["characters"])),
+        letterSprite(engine::Sprite::Named(json["letterSprite"].Text())),
+        balloonSprites(engine::Assets::Sprites(json["balloonSprites"])),
+        correctSprites(engine::Assets::Sprites(json["correctSprites"])),
+        spritesBlack(engine::Assets::Sprites(json["spritesBlack"])),
         wrongSpritesBlack(engine::Assets::Sprites(json["wrongSpritesBlack"])) {}
 
   // The four riders seated, and then the friend who takes the basket that is left.

@@ -102,7 +102,9 @@ void GameFerrisWheel::ActiveTextBubble(bool active) {
   if (active) PlayVoice(_keywordPairs.at(_sequence).second + VoiceOffset);
 }
 
-bool GameFerrisWheel::Fits(int basket) const { return Contains(_basketSr.at(basket)->GetSprite().Name(), _textBubbleImg.Name()); }
+bool GameFerrisWheel::Fits(int basket) const {
+  return Contains(_basketSr.at(basket)->GetSprite().Name(), _textBubbleImg.Name());
+}
 
 void GameFerrisWheel::CheckCorrect(Ref<Object> basket) {
   _curCh->ActiveTouch(false);
@@ -169,7 +171,8 @@ void GameFerrisWheel::PlayBasketScaleAnim() {
   PlaySubBasketAnim(basket, "scale", 1);
   if (_endingVoiceCnt > 3) return;
   ++_endingVoiceCnt;
-  const auto word = std::ranges::find(_keywordPairs, _basketSr[basket]->GetSprite().Name(), [](const auto& pair) { return pair.first.Name(); });
+  const auto word = std::ranges::find(_keywordPairs, _basketSr[basket]->GetSprite().Name(),
+                                      [](const auto& pair) { return pair.first.Name(); });
   PlayKeywordSound(word == _keywordPairs.end() ? 0 : word->second, 0);
 }
 

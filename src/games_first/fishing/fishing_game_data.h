@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games_first/template_list.h"
 #include "engine/drawing/sprite.h"
+#include "games_first/template_list.h"
 #include "lessons/data/base_activity_data.h"
 
 namespace TheTolvenzaCompany::Game::Fishing {
@@ -9,7 +9,9 @@ namespace TheTolvenzaCompany::Game::Fishing {
 class FishingGameData final : public BaseActivityData {
  public:
   explicit FishingGameData(const engine::Json& json)
-      : BaseActivityData(json), itemSprites(engine::Assets::Sprites(json["itemSprites"])), objs(ReadTemplateList(json["objs"])) {}
+      : BaseActivityData(json),
+        itemSprites(engine::Assets::Sprites(json["itemSprites"])),
+        objs(ReadTemplateList(json["objs"])) {}
 
   const std::vector<engine::Sprite>& GetItemSprites() const { return itemSprites; }
   // The bubble, and then the creatures.

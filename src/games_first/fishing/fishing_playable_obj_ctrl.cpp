@@ -15,7 +15,8 @@ void FishingPlayableObjCtrl::Awake() {
 
 void FishingPlayableObjCtrl::Start() {
   Object& self = Owner();
-  if (const auto reciever = self.Get<Kestrowind::Dev::TouchReciever>()) reciever->SetOnTouchBegin(this, [this] { Touch(); });
+  if (const auto reciever = self.Get<Kestrowind::Dev::TouchReciever>())
+    reciever->SetOnTouchBegin(this, [this] { Touch(); });
   if (self.Position().x > 0) {
     _dir = -1;
     self.SetLocalScale({-0.8f, 0.8f, 0.8f});
@@ -49,7 +50,8 @@ void FishingPlayableObjCtrl::Touch() {
   if (game->isGameEnd || game->isCatching || _isCatched) return;
   _isCatched = true;
   _canMove = false;
-  game->DoFishing(&Owner(), [this] { Catched(); }, [this] { PlayOut(); });
+  game->DoFishing(
+      &Owner(), [this] { Catched(); }, [this] { PlayOut(); });
   ActiveHint(false);
 }
 

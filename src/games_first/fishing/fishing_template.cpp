@@ -47,7 +47,8 @@ void BuildBubble(Node bubble) {
 Ref<FishingPlayableObjCtrl> Creature(Node creature, const std::string& picture) {
   const auto control = Swimmer(creature);
   const Node body = creature.Child("body").Scale(-1, 1).Sprite(picture).Fit(300, 300);
-  control->objAnim = body.Animator({{"swim", kit::Bob(18, 1.4f).With(kit::Sway(7, 0.7f))}, {"catched", kit::Sway(22, 0.25f)}});
+  control->objAnim =
+      body.Animator({{"swim", kit::Bob(18, 1.4f).With(kit::Sway(7, 0.7f))}, {"catched", kit::Sway(22, 0.25f)}});
   return control;
 }
 
@@ -56,23 +57,34 @@ void BuildWrongCatch(Node creature, const std::string& picture, int sound, const
   const auto control = Creature(creature, picture);
   const Node out = creature.Child("out").Inactive();
   for (const float angle : {0, 60, 120, 180, 240, 300}) {
-    out.Child("splash").At(Vec2::FromAngle(angle) * 330).Sprite("kit/puff").Fit(420, 420).Tint(kit::kPaleBlue).Animate(kit::Pulse(0.5f));
+    out.Child("splash")
+        .At(Vec2::FromAngle(angle) * 330)
+        .Sprite("kit/puff")
+        .Fit(420, 420)
+        .Tint(kit::kPaleBlue)
+        .Animate(kit::Pulse(0.5f));
   }
   out.Child("animal").Sprite(picture).Fit(720, 720);
-  control->outAnim = out.Animator({{"out", Clip(1.8f).Call(0, &FishingObjSoundCtrl::PlayWrongSound, sound).With(kit::PopIn()).With(kit::PopOut(), 1.55f).On("animal").With(antics)}});
+  control->outAnim = out.Animator({{"out", Clip(1.8f)
+                                               .Call(0, &FishingObjSoundCtrl::PlayWrongSound, sound)
+                                               .With(kit::PopIn())
+                                               .With(kit::PopOut(), 1.55f)
+                                               .On("animal")
+                                               .With(antics)}});
   creature.Child("wake").At(-190, 60).Sprite("kit/bubble").Fit(60, 60).Animate(kit::Twinkle());
 }
 
 void BuildBoat(Node boat) {
   const std::string idle = "fishing_gfn_idle";
-  kit::Character(boat.Child("fishing_gfn").At(-270, 435).Scale(0.85f), kit::Cast::Gubblefin,
-                 {{idle, kit::act::Idle()},
-                  {"fishing_gfn_throw", Clip(0.5f).With(kit::act::Face("", "open")).Rotate({0, 12, -10, 0})},
-                  {"fishing_gfn_catch", Clip(1.3f).With(kit::act::Face("closed", "happy")).Rotate({0, 14, 9, 14, 0}), idle},
-                  {"fishing_gfn_embarrassed", Clip(1.3f).With(kit::act::Oops()), idle},
-                  {"fishing_gfn_embarrassed_02", Clip(1.8f).With(kit::act::Dizzy()), idle},
-                  {"fishing_gfn_happy", kit::act::Cheer()},
-                  {"fishing_gfn_bored", kit::act::Bored()}});
+  kit::Character(
+      boat.Child("fishing_gfn").At(-270, 435).Scale(0.85f), kit::Cast::Gubblefin,
+      {{idle, kit::act::Idle()},
+       {"fishing_gfn_throw", Clip(0.5f).With(kit::act::Face("", "open")).Rotate({0, 12, -10, 0})},
+       {"fishing_gfn_catch", Clip(1.3f).With(kit::act::Face("closed", "happy")).Rotate({0, 14, 9, 14, 0}), idle},
+       {"fishing_gfn_embarrassed", Clip(1.3f).With(kit::act::Oops()), idle},
+       {"fishing_gfn_embarrassed_02", Clip(1.8f).With(kit::act::Dizzy()), idle},
+       {"fishing_gfn_happy", kit::act::Cheer()},
+       {"fishing_gfn_bored", kit::act::Bored()}});
   kit::Sheet(boat.Child("hull"), "fishing/boat");
 
   // The line measures in world units.
@@ -103,8 +115,10 @@ void RegisterFishing() {
   Assets::RegisterTemplate("fishing", BuildFishingGame);
   Assets::RegisterTemplate("fishing/item_bubble", BuildBubble);
   Assets::RegisterTemplate("fishing/fishing_fish", [](Node fish) { Creature(fish, "fishing/tropical"); });
-  Assets::RegisterTemplate("fishing/octo", [](Node squid) { BuildWrongCatch(squid, "fishing/squid", 0, kit::Sway(16, 0.45f)); });
-  Assets::RegisterTemplate("fishing/puffer", [](Node puffer) { BuildWrongCatch(puffer, "fishing/blowfish", 1, kit::Pulse(0.6f, 1.3f)); });
+  Assets::RegisterTemplate("fishing/octo",
+                           [](Node squid) { BuildWrongCatch(squid, "fishing/squid", 0, kit::Sway(16, 0.45f)); });
+  Assets::RegisterTemplate("fishing/puffer",
+                           [](Node puffer) { BuildWrongCatch(puffer, "fishing/blowfish", 1, kit::Pulse(0.6f, 1.3f)); });
 }
 
 }  // namespace TheTolvenzaCompany::Game::Fishing

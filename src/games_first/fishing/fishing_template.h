@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace TheTolvenzaCompany::Game::Fishing {
 
 void RegisterFishing();

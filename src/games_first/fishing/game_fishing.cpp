@@ -23,8 +23,9 @@ void GameFishing::InitGame() {
   _lineTrans = Find("fishing_line");
   _hookTrans = Find("hook");
   _spawnParent = Find("SpawnParent");
-  Find("TouchPad")->Get<Kestrowind::Dev::TouchReciever>()->SetOnTouchBegin(
-      this, [this](const Touch& touch) { DoFishing(Camera::Main()->ScreenToWorldPoint(touch.position).Xy()); });
+  Find("TouchPad")->Get<Kestrowind::Dev::TouchReciever>()->SetOnTouchBegin(this, [this](const Touch& touch) {
+    DoFishing(Camera::Main()->ScreenToWorldPoint(touch.position).Xy());
+  });
 }
 
 void GameFishing::SetItems() {
@@ -123,7 +124,8 @@ Ref<Object> GameFishing::SpawnBubble() {
 }
 
 void GameFishing::DoFishing(Ref<Object> target, Action caught, Action out) {
-  if (BeginThrow(target->Position())) RestartRoutine(_fishingCor, CorThrowAtSwimmer(target, std::move(caught), std::move(out)));
+  if (BeginThrow(target->Position()))
+    RestartRoutine(_fishingCor, CorThrowAtSwimmer(target, std::move(caught), std::move(out)));
 }
 
 void GameFishing::DoFishing(Vec3 position) {

@@ -16,7 +16,9 @@ void DraggableItem::Start() {
 void DraggableItem::SetTouchReciever() {
   const auto reciever = Owner().Get<Kestrowind::Dev::TouchReciever>();
   if (!reciever) return;
-  reciever->SetOnTouchBegin(this, [this] { PickUp(); }).SetOnTouchDrag(this, &DraggableItem::Follow).SetOnTouchEnd(this, [this] { LetGo(); });
+  reciever->SetOnTouchBegin(this, [this] { PickUp(); })
+      .SetOnTouchDrag(this, &DraggableItem::Follow)
+      .SetOnTouchEnd(this, [this] { LetGo(); });
 }
 
 void DraggableItem::SetItem(Sprite sprite) {
@@ -34,7 +36,8 @@ void DraggableItem::PickUp() {
 }
 
 void DraggableItem::Follow(const Touch& touch) {
-  if (GameShoppingCart::Instance->canTouch && _touched) Owner().SetPosition(Camera::Main()->ScreenToWorldPoint(touch.position).Xy());
+  if (GameShoppingCart::Instance->canTouch && _touched)
+    Owner().SetPosition(Camera::Main()->ScreenToWorldPoint(touch.position).Xy());
 }
 
 void DraggableItem::LetGo() {

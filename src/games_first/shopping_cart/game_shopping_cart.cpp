@@ -156,7 +156,8 @@ void GameShoppingCart::StopHint() {
 
 Vec3 GameShoppingCart::HintStart() const {
   for (const auto& item : _items) {
-    if (item->Owner().ActiveSelf() && CheckName(item->itemSprite.Name())) return item->Owner().Position() + Vec3{1.5f, -1};
+    if (item->Owner().ActiveSelf() && CheckName(item->itemSprite.Name()))
+      return item->Owner().Position() + Vec3{1.5f, -1};
   }
   return {};
 }

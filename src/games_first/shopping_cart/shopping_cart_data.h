@@ -11,7 +11,8 @@ class ShoppingCartData final : public BaseActivityData {
   using Sprites = std::vector<engine::Sprite>;
 
   explicit ShoppingCartData(const engine::Json& json)
-      : BaseActivityData(json), itemSprites(engine::Assets::Sprites(json["itemSprites"])),
+      : BaseActivityData(json),
+        itemSprites(engine::Assets::Sprites(json["itemSprites"])),
         wrongItemSprites(engine::Assets::Sprites(json["wrongItemSprites"])),
         itemPanelSprites(engine::Assets::Sprites(json["itemPanelSprites"])) {}
 

@@ -39,7 +39,8 @@ Ref<Animator> AnimateParty(Node party) {
     });
   };
   const auto animator = party.Animator(
-      {{"enter", acting(3, "wave").With(kit::SlideIn({-2400, 0}, 1.05f)).On("quillem").With(kit::PopIn(), 1.05f), Game::GfnAnimIdle},
+      {{"enter", acting(3, "wave").With(kit::SlideIn({-2400, 0}, 1.05f)).On("quillem").With(kit::PopIn(), 1.05f),
+        Game::GfnAnimIdle},
        {Game::GfnAnimIdle, acting(0, "idle")},
        {Game::GfnAnimCorrect, acting(1, "cheer").On("cart").With(kit::Squash(), 0.3f)},
        {Game::GfnAnimWrong, acting(1, "oops").On("cart").With(kit::Shake())},
@@ -54,7 +55,8 @@ void BuildParty(Node party, GameShoppingCart& game) {
   kit::Character(party.Child("quillem").At(290, 440).Scale(0.5f), kit::Cast::Quillem);
   const Node cart = party.Child("cart");
   for (const float x : {-130, -10, 100, 200}) {
-    game.innerCartImg.push_back(cart.Child("bought").At(x, 205).Rotate(-x / 14).Sprite(Sprite()).Fit(170, 170).Get<SpriteRenderer>());
+    game.innerCartImg.push_back(
+        cart.Child("bought").At(x, 205).Rotate(-x / 14).Sprite(Sprite()).Fit(170, 170).Get<SpriteRenderer>());
   }
   cart.Child("basket").Sprite("shopping_cart/cart");
   cart.Child("opening").Scale(kCanvasUnitsPerWorldUnit).Tag("Target").Touchable(5, 3.6f);
@@ -66,7 +68,12 @@ void BuildRefusal(Node refusal, const char* picture) {
   refusal.Inactive().Child("disc").Sprite("kit/dot").Fit(680, 680);
   refusal.Child("picture").Sprite(picture).Fit(420, 420);
   refusal.Child("ban").Sprite("shopping_cart/ban");
-  refusal.Animate(Clip(2).With(kit::PopIn()).With(kit::PopOut(), 1.75f).With(kit::Shake(0.7f, 40), 0.7f).On("ban").With(kit::PopIn(), 0.45f));
+  refusal.Animate(Clip(2)
+                      .With(kit::PopIn())
+                      .With(kit::PopOut(), 1.75f)
+                      .With(kit::Shake(0.7f, 40), 0.7f)
+                      .On("ban")
+                      .With(kit::PopIn(), 0.45f));
 }
 
 void BuildShop(Node root) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace TheTolvenzaCompany::Game::ShoppingCart {
 
 void RegisterShoppingCart();

@@ -12,7 +12,9 @@ namespace {
 using namespace TheTolvenzaCompany::Game::AlphabetBox;
 
 void PlayAlphabetBox(Child& child) {
-  const auto waitForTurn = [&] { child.WaitUntil("the stickers to move", [] { return GameAlphabetBox::Instance->CanMove; }); };
+  const auto waitForTurn = [&] {
+    child.WaitUntil("the stickers to move", [] { return GameAlphabetBox::Instance->CanMove; });
+  };
   child.Wait(1.5);
   child.Shot("letter");
   waitForTurn();
@@ -23,7 +25,9 @@ void PlayAlphabetBox(Child& child) {
   const std::string letter = Replace(FindWithTag("Target")->Get<SpriteRenderer>()->GetSprite().Name(), "img_", "");
   const auto words = Assets::Get<Json>(WaitForActivity(child))["correctSprites"].Texts();
   auto stickers = Find("ObjParent")->Children();
-  const auto belongs = [&](const Child::Thing& sticker) { return std::ranges::count(words, sticker->Find("picture")->Get<SpriteRenderer>()->GetSprite().Key()) > 0; };
+  const auto belongs = [&](const Child::Thing& sticker) {
+    return std::ranges::count(words, sticker->Find("picture")->Get<SpriteRenderer>()->GetSprite().Key()) > 0;
+  };
   std::ranges::stable_sort(stickers, {}, belongs);
   for (const auto& sticker : stickers) {
     if (!belongs(sticker) && !child.IsClumsy()) continue;

@@ -23,7 +23,8 @@ void PlayArchery(Child& child) {
   int hits = 0;
   for (; !game->IsGameEnd(); child.Wait(0.2)) {
     for (const auto& target : FindAllOfType<Arrow_TargetController>()) {
-      if (!target || std::abs(target->Owner().Position().x) > 3 || !target->Owner().Get<BoxCollider>()->Enabled()) continue;
+      if (!target || std::abs(target->Owner().Position().x) > 3 || !target->Owner().Get<BoxCollider>()->Enabled())
+        continue;
       const bool right = target->TargetIdx() == game->TargetIndex();
       if (!right && !child.IsClumsy()) continue;
       child.Tap(Child::Thing(&target->Owner()));

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "games_first/ferris_wheel/game_ferris_wheel.h"
 #include "tests/playthrough/driver/journeys.h"
 
@@ -41,9 +43,11 @@ void PlayFerrisWheel(Child& child) {
     if (child.IsClumsy()) SeatRider(child, false);
     SeatRider(child, true);
   }
-  for (const std::string rider : {"gfn", "rilo", "fgubby", "zubo"}) {
-    child.Expect(Child::Sees(Find("wheel")->FindBelow("ferris_wheel/seated_" + rider + "(Clone)")), rider + " rides");
+  std::set<std::string> riders;
+  for (const auto& basket : Find("wheel")->Children()) {
+    if (basket->Child(0)->ChildCount() > 1) riders.insert(basket->Child(0)->Child(1)->Name());
   }
+  child.Expect(riders.size() == 4, "four different riders are seated");
   child.Wait(5);
   child.Shot("ride");
 }

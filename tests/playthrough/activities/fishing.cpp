@@ -12,19 +12,27 @@ namespace {
 
 using namespace TheTolvenzaCompany::Game::Fishing;
 
-int Ticks() { return static_cast<int>(std::ranges::count_if(Find("items/panel")->Children(), [](const auto& slot) { return slot->Child(0)->ActiveSelf(); })); }
+int Ticks() {
+  return static_cast<int>(std::ranges::count_if(Find("items/panel")->Children(),
+                                                [](const auto& slot) { return slot->Child(0)->ActiveSelf(); }));
+}
 
 // One that is well in view, and has no other close enough to take the tap.
 Child::Thing WaitForSwimmer(Child& child, const std::string& name) {
   Child::Thing found;
-  child.WaitUntil(name + " to swim by", [&] {
-    const auto swimmers = Find("SpawnParent")->Children();
-    for (const auto& swimmer : swimmers) {
-      const auto near = [&](const auto& other) { return Distance(other->Position(), swimmer->Position()) < 3; };
-      if (Contains(swimmer->Name(), name) && std::abs(swimmer->Position().x) < 6.5f && std::ranges::count_if(swimmers, near) == 1) found = swimmer;
-    }
-    return static_cast<bool>(found);
-  }, 300);
+  child.WaitUntil(
+      name + " to swim by",
+      [&] {
+        const auto swimmers = Find("SpawnParent")->Children();
+        for (const auto& swimmer : swimmers) {
+          const auto near = [&](const auto& other) { return Distance(other->Position(), swimmer->Position()) < 3; };
+          if (Contains(swimmer->Name(), name) && std::abs(swimmer->Position().x) < 6.5f &&
+              std::ranges::count_if(swimmers, near) == 1)
+            found = swimmer;
+        }
+        return static_cast<bool>(found);
+      },
+      300);
   return found;
 }
 

@@ -17,7 +17,9 @@ Child::Thing NextItem(Child& child, bool wanted) {
   throw WalkFailure("the shelf has no such item");
 }
 
-void PutInCart(Child& child, const Child::Thing& item) { child.Drag(item, Child::OnScreen(FindWithTag("Target")->Position())); }
+void PutInCart(Child& child, const Child::Thing& item) {
+  child.Drag(item, Child::OnScreen(FindWithTag("Target")->Position()));
+}
 
 void OfferADecoy(Child& child) {
   const Child::Thing decoy = NextItem(child, false);
@@ -29,7 +31,8 @@ void OfferADecoy(Child& child) {
   child.Wait(1);
   child.Shot("refusal");
   child.Expect(!Find("refusals")->GetAllInChildren<Animator>().empty(), "the decoy is refused");
-  child.Expect(Distance(decoy->Position(), place) < 0.01f && decoy->LocalScale().x < 1.01f, "the decoy is back as it was");
+  child.Expect(Distance(decoy->Position(), place) < 0.01f && decoy->LocalScale().x < 1.01f,
+               "the decoy is back as it was");
 }
 
 void PlayShopping(Child& child) {
@@ -45,7 +48,8 @@ void PlayShopping(Child& child) {
     child.Shot("close-up");
   }
   child.Wait(2);
-  for (const auto& slot : Find("list")->Children()) child.Expect(Child::Sees(slot->Child(0)), "the whole list is ticked");
+  for (const auto& slot : Find("list")->Children())
+    child.Expect(Child::Sees(slot->Child(0)), "the whole list is ticked");
 }
 
 const ActivityWalk walk({.name = "shopping-cart", .key = "shopping_cart", .play = PlayShopping});

@@ -1,4 +1,3 @@
-#include "engine/core/strings.h"
 #include "engine/audio/microphone.h"
 #include "engine/core/strings.h"
 #include "engine/widgets/text.h"
