@@ -13,8 +13,10 @@
 #include "games_first/fishing/fishing_template.h"
 #include "games_first/magic_screen/magic_screen_template.h"
 #include "games_first/maze/maze_template.h"
+#include "games_first/museum/museum_template.h"
 #include "games_first/scene_puzzle/scene_puzzle_template.h"
 #include "games_first/shopping_cart/shopping_cart_template.h"
+#include "games_first/spot_difference/spot_difference_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"
@@ -40,6 +42,8 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   TheTolvenzaCompany::Game::ScenePuzzle::RegisterScenePuzzle();
   TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();
+  TheTolvenzaCompany::Game::Museum::RegisterMuseum();
+  TheTolvenzaCompany::Game::SpotDiff::RegisterSpotDifference();
   RegisterAi();
   RegisterFruitTracing();
 }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::Game::SpotDiff {
+
+void RegisterSpotDifference();
+
+}  // namespace TheTolvenzaCompany::Game::SpotDiff
