@@ -57,9 +57,11 @@ KWSoundManager::Source KWSoundManager::PlaySoundWithMixer(const engine::AudioCli
 
 engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, engine::Action action, float volume,
                                                int repeatCount, int delay) {
-  const Source source = TakeSourceFor(clip);
+  Source source = TakeSourceFor(clip);
   if (!source) co_return;
   for (int play = 0; play < repeatCount; ++play) {
+    // During the delay the pool may have lent the source to another sound.
+    if (play > 0 && source->GetClip() != clip) source = TakeSourceFor(clip);
     source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
     StartOn(*source, clip, volume, false);
     co_await engine::Seconds(clip.Length() + delay);

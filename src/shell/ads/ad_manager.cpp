@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/objects/node.h"
+#include "engine/widgets/canvas.h"
 #include "platform/device/resident.h"
 #include "shell/ads/platform_ad_mobs.h"
 #include "shell/remote_config/kw_firebase_remote_config_manager.h"
@@ -26,7 +28,11 @@ int RemoteFrequency(const char* key, int fallback) {
 
 engine::Ref<AdManager> AdManager::Instance() { return &platform::Resident<AdManager>("AdmobManager"); }
 
-void AdManager::Awake() { kwAdMob = std::make_shared<KWAndroidAdMob>(); }
+void AdManager::Awake() {
+  kwAdMob = std::make_shared<KWAndroidAdMob>();
+  const engine::Node canvas = engine::Node(Owner()).With<engine::Canvas>(engine::Canvas::Mode::Overlay).Order(10);
+  canvas.Child("BackGround").Stretch().Fill(engine::kBlack.WithAlpha(0.3f)).Inactive();
+}
 
 bool AdManager::CheckAdsCount() { return TakeIfDue(adsCnt, adsFrequency); }
 
