@@ -151,7 +151,8 @@ void ScrollTo(Child& child, const Child::Thing& thing) {
     // Stops when the thing is near the middle, or the view is at its end.
     for (float gap = (middle - Child::Where(thing)).Dot(axis), before = 1e9f;
          std::abs(gap) > reach.Dot(axis) / 2 && std::abs(gap) < before - 20;) {
-      const Vec2 through = view->horizontal ? Vec2{middle.x, Child::Where(thing).y} : middle;
+      // An upright drag stays low, clear of the library's category strip.
+      const Vec2 through{middle.x, view->horizontal ? Child::Where(thing).y : Screen::Size().y * 0.3f};
       const Vec2 half = axis * std::clamp(gap / 2, -reach.Dot(axis), reach.Dot(axis));
       child.Press(through - half);
       child.MoveTo(through + half);
