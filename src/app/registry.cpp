@@ -18,6 +18,8 @@
 #include "games_first/shopping_cart/shopping_cart_template.h"
 #include "games_first/spot_difference/spot_difference_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
+#include "games_second/giant_clam/giant_clam_template.h"
+#include "games_second/shadow_match/shadow_match_template.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"
 
@@ -44,6 +46,8 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();
   TheTolvenzaCompany::Game::Museum::RegisterMuseum();
   TheTolvenzaCompany::Game::SpotDiff::RegisterSpotDifference();
+  TheTolvenzaCompany::Game::ShadowMatch::RegisterShadowMatch();
+  TheTolvenzaCompany::Game::GiantTap::RegisterGiantClam();
   RegisterAi();
   RegisterFruitTracing();
 }

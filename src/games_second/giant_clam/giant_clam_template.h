@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TheTolvenzaCompany::Game::GiantTap {
+
+void RegisterGiantClam();
+
+}  // namespace TheTolvenzaCompany::Game::GiantTap
