@@ -4,6 +4,7 @@
 #include "activities/ebook/ebook_template.h"
 #include "activities/flashcard/flashcard_template.h"
 #include "activities/quiz/quiz_template.h"
+#include "activities/unit_quiz/unit_quiz_template.h"
 #include "activities/video/video_scenes.h"
 #include "ai/ai.h"
 #include "foundation/foundation.h"
@@ -41,6 +42,7 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::FerrisWheel::RegisterFerrisWheel();
   TheTolvenzaCompany::Game::AlphabetBox::RegisterAlphabetBox();
   TheTolvenzaCompany::Game::Arrow::RegisterArrow();
+  TheTolvenzaCompany::UnitQuiz::RegisterUnitQuiz();
   TheTolvenzaCompany::Game::Maze::RegisterMaze();
   TheTolvenzaCompany::Game::ScenePuzzle::RegisterScenePuzzle();
   TheTolvenzaCompany::Game::MagicScreen::RegisterMagicScreen();
