@@ -18,8 +18,10 @@
 #include "games_first/scene_puzzle/scene_puzzle_template.h"
 #include "games_first/shopping_cart/shopping_cart_template.h"
 #include "games_first/spot_difference/spot_difference_template.h"
+#include "games_second/counting_bus/counting_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
 #include "games_second/giant_clam/giant_clam_template.h"
+#include "games_second/memory_cards/memory_card_template.h"
 #include "games_second/shadow_match/shadow_match_template.h"
 #include "lessons/lessons.h"
 #include "shell/shell.h"
@@ -50,6 +52,8 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::SpotDiff::RegisterSpotDifference();
   TheTolvenzaCompany::Game::ShadowMatch::RegisterShadowMatch();
   TheTolvenzaCompany::Game::GiantTap::RegisterGiantClam();
+  RegisterCountingBus();
+  RegisterMemoryCards();
   RegisterAi();
   RegisterFruitTracing();
 }
