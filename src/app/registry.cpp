@@ -20,6 +20,7 @@
 #include "games_first/spot_difference/spot_difference_template.h"
 #include "games_second/counting_bus/counting_template.h"
 #include "games_second/fruit_tracing/fruit_tracing_template.h"
+#include "games_second/car_run/car_run_template.h"
 #include "games_second/giant_clam/giant_clam_template.h"
 #include "games_second/memory_cards/memory_card_template.h"
 #include "games_second/shadow_match/shadow_match_template.h"
@@ -54,6 +55,7 @@ void RegisterEverything() {
   TheTolvenzaCompany::Game::GiantTap::RegisterGiantClam();
   RegisterCountingBus();
   RegisterMemoryCards();
+  car_run::RegisterCarRun();
   RegisterAi();
   RegisterFruitTracing();
 }
