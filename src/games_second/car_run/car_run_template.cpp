@@ -75,7 +75,7 @@ Node OnTheRoad(Node target, TargetKind kind, int index = 0) {
 }
 
 void BuildSteeringTip(Node tip) {
-  tip.Inactive().At(-40, -300).With<RunB_AnimObjSound>();
+  tip.Inactive().At(150, -300).With<RunB_AnimObjSound>();
   tip.Child("arrow").At(0, 210).Sprite(Art("props/arrow")).Order(9);
   kit::HintFinger(tip.Child("pointer")).Get<Animator>()->Play("hold");
   tip.Animate(Clip(2)
@@ -159,9 +159,9 @@ Template Puddle() {
             const Node look = OnTheRoad(puddle, TargetKind::puddle);
             look.Child("water").At(0, -70).Sprite(Art("props/puddle"));
             look.Child("splash").At(-60, 60).Sprite(Art("props/splash")).Alpha(0);
-            look.Animator({{"still", Clip(1).Loop().On("water").With(kit::Pulse(1, 1.05f))},
-                           {"fx_water_splash",
-                            Clip(1.7f).Alpha({1, 1, 1, 0}).On("splash").With(kit::PopIn()).Alpha({1, 1, 0})}});
+            look.Animator(
+                {{"still", Clip(1).Loop().On("water").With(kit::Pulse(1, 1.05f))},
+                 {"fx_water_splash", Clip(1.7f).Alpha({1, 1, 1, 0}).On("splash").With(kit::PopIn()).Alpha({1, 1, 0})}});
           }};
 }
 
@@ -186,7 +186,7 @@ Template Rainbow(const Paints& paints) {
             scene.Child("sky").Size(6000, 6000).Fill(Color::Rgb(0x9fe4fb));
             scene.Child("bow").At(0, -900).Sprite(Art("rainbow"));
             kit::Sparkles(scene.Child("sparkles"), {2400, 1300});
-            const Node slots = scene.Child("group_heart");
+            const Node slots = scene.Child("group_heart").Group(50);
             for (const float angle : {124.f, 107.f, 90.f, 73.f, 56.f})
               slots.Child("slot").At(Vec2{0, -900} + Vec2::FromAngle(angle) * 1440).Scale(0.8f);
 

@@ -19,8 +19,9 @@ void Swipe(Child& child, float worldUnits) {
 // The right or the wrong one of a wave that is still far off.
 Ref<RunB_TargetController> Coming(bool right) {
   for (const auto& target : FindAllOfType<RunB_TargetController>()) {
-    const bool good = target->targetType == Kind::thunder ||
-                      (target->targetType == Kind::item && target->targetIndex == GameRunCar::Instance()->TargetIndex());
+    const bool good =
+        target->targetType == Kind::thunder ||
+        (target->targetType == Kind::item && target->targetIndex == GameRunCar::Instance()->TargetIndex());
     const bool live = target->Col2D->Enabled() && target->targetType != Kind::rainbow;
     if (live && good == right && target->Owner().Position().x > GameRunCar::SpawnPosX() - 5) return target;
   }

@@ -43,7 +43,7 @@ void PlayGiantClam(Child& child) {
     const int counted = TapClam(child);
     if (paused == game->IsFeverAnim() && fever == game->isFever)
       child.Expect(counted == (paused ? 0 : fever ? 2 : 1), "a tap counts once, and twice in a fever");
-    if (paused) child.Shot("fever call");
+    if (paused) child.Shot("fever-call");
     if (fever && game->curTouchCnt > 28) child.Shot("fever");
   }
   child.Expect(child.TimesHeard("03.fever") == fevers + 2, "there were two fevers");
