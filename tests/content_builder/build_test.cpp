@@ -22,7 +22,9 @@ class SmallContent : public testing::Test {
     std::string words = "A: ant dot; axe dot; arm dot; art dot\n";
     for (char letter = 'B'; letter <= 'Z'; ++letter) words += std::string(1, letter) + ": ant; axe; arm; art\n";
     Write("words", words);
-    Write("course", "stand-in game\ncategory games: a|b|c|d\nletter A: game b c d e");
+    Write("course", "category games: a|b|c|d\nletter A: game b c d e");
+    for (const std::string kind : {"b", "c", "d", "e"})
+      Write("activities/" + kind + "/activity.json", R"({"like": "game"})");
     Write("sound_presets.txt", "pop = sine 70ms: c5>c7");
     for (const char* bundle : {"lessons", "library", "words"})
       Write("bundles/" + std::string(bundle) + "/bundle.json", "{}");
@@ -53,7 +55,7 @@ TEST_F(SmallContent, VoiceListsKeepTheirOrderAndWordsStayEnglish) {
   const Plan plan = PlanContent(_content, _icons);
   const Json activity = plan.Find(plan.Find("lesson_1").data["activities"][0]).data;
   EXPECT_EQ(plan.Find(activity["locSoundData"]).data["ko"], Json({"game/ko/hi", "words/ant", "words/axe"}));
-  EXPECT_EQ(plan.Find("library").data["_ActivityItems"].size(), 1) << "stand-ins stay out of the library";
+  EXPECT_EQ(plan.Find("library").data["_ActivityItems"].size(), 1) << "a category has one shelf";
 }
 
 TEST_F(SmallContent, PiecesAreTrimmedAroundTheirPivots) {

@@ -6,6 +6,8 @@ namespace _1_Activity::Framework::Common {
 namespace {
 
 constexpr int StarsSavedByQuiz = PathProgress::StarsPerLesson - 1;
+// Far beyond any real progress, and small enough that a damaged record cannot overflow the sums.
+constexpr int MostCounted = 1'000'000'000;
 
 int QuizzesBefore(int lessonId) { return (lessonId - 1) / PathProgress::LessonsPerUnit; }
 
@@ -22,15 +24,15 @@ int PathProgress::CompletedIn(int lessonId) const {
 bool PathProgress::IsCurrentLessonComplete() const { return lesson <= LessonCount && stars >= StarsBefore(lesson + 1); }
 
 void PathProgress::Win(int lessonId, int activityIndex) {
-  ++coins;
+  coins = std::min(coins, MostCounted - 1) + 1;
   if (CompletedIn(lessonId) > activityIndex) return;
   if (IsUnitQuiz(lessonId) && QuizzesBefore(lessonId) >= unitQuizzes) ++unitQuizzes;
   ++stars;
 }
 
 void PathProgress::Merge(int otherLesson, int otherStars, int otherCoins) {
-  lesson = std::max({lesson, otherLesson, 1});
-  stars = std::max(stars, otherStars);
+  lesson = std::clamp(std::max(lesson, otherLesson), 1, MostCounted / StarsPerLesson);
+  stars = std::min(std::max(stars, otherStars), MostCounted);
   coins = std::max(coins, otherCoins);
   // Unlocking comes first: a quiz that was won but not yet followed by its unlock must count as passed.
   while (IsCurrentLessonComplete()) ++lesson;

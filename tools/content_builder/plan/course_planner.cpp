@@ -69,8 +69,7 @@ Strings CoursePlanner::PlanActivities(const std::string& list, const std::vector
 }
 
 void CoursePlanner::PlanActivity(const std::string& key, const Entry& entry, int lesson, size_t seq) {
-  const bool isBuilt = _kinds.contains(entry.kind);
-  const auto found = _kinds.find(isBuilt ? entry.kind : _course.standIn);
+  const auto found = _kinds.find(entry.kind);
   if (found == _kinds.end()) Refuse("there is no activities/{}/activity.json", entry.kind);
   const ActivityKind& kind = found->second;
   const Subject& subject = _course.Find(entry.subject);
@@ -82,7 +81,7 @@ void CoursePlanner::PlanActivity(const std::string& key, const Entry& entry, int
     _shop.plan.AddData(key, _origin, kind.MakeData(key, values));
     const std::string variant = entry.variant.empty() ? "" : "_" + entry.variant;
     const std::string thumbnail = fmt::format("library/thumb_{}_{}{}", entry.kind, subject.name, variant);
-    if (!isBuilt || _shop.plan.assets.contains(thumbnail)) return;
+    if (_shop.plan.assets.contains(thumbnail)) return;
     kind.PlanThumbnail(thumbnail, values);
     _library.Add(kind, key, thumbnail);
   });

@@ -28,9 +28,7 @@ void Course::Read(const Line& line, const Dictionary& dictionary) {
   const auto [left, right] = Cut(line.text, ':');
   const Strings head = Tokens(left);
   if (head.empty()) Refuse("nothing stands before the ':'");
-  if (head[0] == "stand-in" && head.size() == 2) {
-    standIn = head[1];
-  } else if (head[0] == "category" && head.size() == 2) {
+  if (head[0] == "category" && head.size() == 2) {
     categories.push_back({head[1], right});
   } else if (left == "free" || left == "library") {
     std::ranges::copy(ReadEntries(right, line.place), std::back_inserter(left == "free" ? freeGames : libraryOnly));

@@ -41,7 +41,6 @@ class Course final {
   std::vector<Lesson> lessons;
   std::vector<Entry> freeGames, libraryOnly;
   std::vector<Category> categories;
-  std::string standIn;  // takes the place of kinds that have no folder
 
  private:
   void Read(const Line& line, const Dictionary& dictionary);
