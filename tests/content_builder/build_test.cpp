@@ -55,7 +55,7 @@ TEST_F(SmallContent, VoiceListsKeepTheirOrderAndWordsStayEnglish) {
   const Plan plan = PlanContent(_content, _icons);
   const Json activity = plan.Find(plan.Find("lesson_1").data["activities"][0]).data;
   EXPECT_EQ(plan.Find(activity["locSoundData"]).data["ko"], Json({"game/ko/hi", "words/ant", "words/axe"}));
-  EXPECT_EQ(plan.Find("library").data["_ActivityItems"].size(), 1) << "a category has one shelf";
+  EXPECT_EQ(plan.Find("library").data["_ActivityItems"].size(), 5) << "every activity is in the library";
 }
 
 TEST_F(SmallContent, PiecesAreTrimmedAroundTheirPivots) {
