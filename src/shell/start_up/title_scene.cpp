@@ -58,7 +58,12 @@ Routine TitleScene::CorStart() {
 
 void TitleScene::ShowPermissionNotice() {
   Log::Debug("ShowPermissionNotice invoked");
-  if (Prefs::GetInt(KWPermissionNotice::ShownKey) == 0) KWNativePopupController::ShowPermissionNotice();
+  if (Prefs::GetInt(KWPermissionNotice::ShownKey) == 0) {
+    KWNativePopupController::ShowPermissionNotice();
+  } else if (Prefs::GetInt("shownOpening") != 1) {
+    // The notice would have started the opening; without it the title would wait for ever.
+    Opening();
+  }
 }
 
 void TitleScene::Opening() {
