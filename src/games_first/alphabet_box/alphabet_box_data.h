@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/drawing/sprite.h"
-#include "games_first/template_list.h"
 #include "lessons/data/base_activity_data.h"
+#include "lessons/data/required_field.h"
 
 namespace TheTolvenzaCompany::Game::AlphabetBox {
 
@@ -10,7 +10,7 @@ class AlphabetBoxData final : public BaseActivityData {
  public:
   explicit AlphabetBoxData(const engine::Json& json)
       : BaseActivityData(json),
-        boxAnims(ReadTemplateList(json["boxAnims"])),
+        boxAnims(ReadTemplates(json["boxAnims"])),
         alphabetSprite(engine::Sprite::Named(json["alphabetSprite"].Text())),
         correctSprites(engine::Assets::Sprites(json["correctSprites"])),
         wrongSprites(engine::Assets::Sprites(json["wrongSprites"])) {}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "games_first/arrow/arrow_target_data.h"
-#include "games_first/template_list.h"
 #include "lessons/data/base_activity_data.h"
+#include "lessons/data/required_field.h"
 
 namespace TheTolvenzaCompany::Game::Arrow {
 
@@ -15,7 +15,7 @@ class ShootArrowData final {
         m_arrow_data(json["targets"]),
         list_alphabet_board(engine::Assets::Sprites(json["alphabetBoard"])),
         list_ending_board(engine::Assets::Sprites(json["endingBoard"])),
-        list_target_controller(ReadTemplateList(json["targetControllers"])) {}
+        list_target_controller(ReadTemplates(json["targetControllers"])) {}
 
   const engine::Template& GetArrowPrefab() const { return m_arrowPrefab; }
   const engine::Template& GetTouchEffectPrefab() const { return m_touchEffectPrefab; }

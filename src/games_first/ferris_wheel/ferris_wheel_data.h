@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/drawing/sprite.h"
-#include "games_first/template_list.h"
 #include "lessons/data/base_activity_data.h"
+#include "lessons/data/required_field.h"
 
 namespace TheTolvenzaCompany::Game::FerrisWheel {
 
@@ -13,8 +13,8 @@ class FerrisWheelData final : public BaseActivityData {
 
   explicit FerrisWheelData(const engine::Json& json)
       : BaseActivityData(json),
-        basketCharacters(ReadTemplateList(json["basketCharacters"])),
-        characters(ReadTemplateList(json["characters"])),
+        basketCharacters(ReadTemplates(json["basketCharacters"])),
+        characters(ReadTemplates(json["characters"])),
         letterSprite(engine::Sprite::Named(json["letterSprite"].Text())),
         balloonSprites(engine::Assets::Sprites(json["balloonSprites"])),
         correctSprites(engine::Assets::Sprites(json["correctSprites"])),

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/drawing/sprite.h"
-#include "games_first/template_list.h"
 #include "lessons/data/base_activity_data.h"
+#include "lessons/data/required_field.h"
 
 namespace TheTolvenzaCompany::Game::Fishing {
 
@@ -11,7 +11,7 @@ class FishingGameData final : public BaseActivityData {
   explicit FishingGameData(const engine::Json& json)
       : BaseActivityData(json),
         itemSprites(engine::Assets::Sprites(json["itemSprites"])),
-        objs(ReadTemplateList(json["objs"])) {}
+        objs(ReadTemplates(json["objs"])) {}
 
   const std::vector<engine::Sprite>& GetItemSprites() const { return itemSprites; }
   // The bubble, and then the creatures.

@@ -14,7 +14,7 @@ inline engine::Template ReadTemplate(const engine::Json& key) {
 
 inline std::vector<engine::Template> ReadTemplates(const engine::Json& keys) {
   std::vector<engine::Template> templates;
-  for (const engine::Json& key : keys.Items()) templates.push_back(ReadTemplate(key));
+  for (const std::string& key : keys.Texts()) templates.push_back(engine::Assets::Get<engine::Template>(key));
   return templates;
 }
 
