@@ -42,6 +42,22 @@ struct Actor final : Component {
   RoutineHandle handle;
 };
 
+// Counts the copies made of it.
+struct Bulky {
+  Bulky(std::string text, int& copies) : text(std::move(text)), copies(&copies) {}
+  Bulky(const Bulky& other) : text(other.text), copies(other.copies) { ++*copies; }
+  Bulky(Bulky&&) = default;
+
+  std::string text;
+  int* copies;
+};
+
+// Holds no copy of the source, which may go while the answer is awaited.
+Task<> Await(const TaskSource<Bulky>& source, Trace& trace) {
+  const Bulky answer = co_await source.GetTask();
+  trace.push_back(answer.text);
+}
+
 struct Routines : EngineTest {
   Trace trace;
   Ref<Object> object = Object::Create("actor");
@@ -104,6 +120,23 @@ TEST_F(Routines, WorkRunsOffTheMainThreadAndAnUnwatchedFailureIsLogged) {
   EXPECT_TRUE(work.Done());
   EXPECT_NE(worker, std::this_thread::get_id());
   EXPECT_TRUE(TakeLogged("nobody looks"));
+}
+
+TEST_F(Routines, AnAnswerIsMovedToItsOnlyReaderAndCopiedToEachOfMany) {
+  int copies = 0;
+  auto alone = std::make_unique<TaskSource<Bulky>>();
+  const TaskSource<Bulky> shared;
+  Await(*alone, trace);
+  Await(shared, trace);
+  Await(shared, trace);
+  alone->Finish("alone", copies);
+  alone.reset();
+  Step();
+  EXPECT_EQ(copies, 0);
+  shared.Finish("shared", copies);
+  Step();
+  EXPECT_THAT(trace, ElementsAre("alone", "shared", "shared"));
+  EXPECT_EQ(copies, 2);
 }
 
 TEST_F(Routines, ListenersMayGoWhileTheEventIsRaised) {

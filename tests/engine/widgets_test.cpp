@@ -1,4 +1,6 @@
+#include "engine/core/time.h"
 #include "engine/drawing/grouping.h"
+#include "engine/drawing/texture_data.h"
 #include "engine/input/input.h"
 #include "engine/runtime/screen.h"
 #include "engine/widgets/input_field.h"
@@ -130,6 +132,56 @@ TEST_F(Drawing, MasksCutTheirChildrenAndAWidgetCanLieBetweenSprites) {
   for (int i = 300 * 400; i < 400 * 400; ++i) white->EditPixels({0, 300, 200, 100})[i] = {};
   EXPECT_EQ(At(100, 150), Pixel::From(kBlack)) << "painting shows";
   EXPECT_EQ(Texture::Decode(topHalf->EncodePng())->At(0, 7), Pixel::From(kWhite));
+}
+
+// Drawn larger than itself, a lazy picture of this size is four frames' worth of sending.
+struct LargePicture : Drawing {
+  static TexturePtr Lazy(Color color) {
+    return Texture::Lazy("large", [color] { return Texture::Create(1024, 1024, color)->EncodePng(); });
+  }
+  static Texture::Data::Level& Full(const TexturePtr& picture) { return picture->Internal().levels.front(); }
+  static Texture::Data::Level& Smallest(const TexturePtr& picture) { return picture->Internal().levels.back(); }
+
+  void Show(const TexturePtr& picture) {
+    if (shown) Destroy(shown);
+    shown = Build([&](Node canvas) { canvas.Child("large").Scale(40).Sprite(Sprite::FromTexture(picture)); });
+    Step();
+  }
+
+  Ref<Object> shown;
+};
+
+TEST_F(LargePicture, ShowsASmallerSizeUntilItsOwnHasReachedTheCard) {
+  const TexturePtr picture = Lazy(red);
+  Show(picture);
+  app->Draw();
+  EXPECT_FALSE(Full(picture).Ready());
+  EXPECT_TRUE(Smallest(picture).Ready()) << "something is drawn at once";
+  for (int frame = 0; frame < 8 && !Full(picture).Ready(); ++frame) app->Draw();
+  EXPECT_TRUE(Full(picture).Ready());
+}
+
+TEST_F(LargePicture, AReusedTextureShowsTheNewPicture) {
+  const TexturePtr first = Lazy(red), second = Lazy(green);
+  Show(first);
+  EXPECT_EQ(At(0, 0), Pixel::From(red));
+  first->Internal().Unload();
+  Show(second);
+  EXPECT_EQ(At(0, 0), Pixel::From(green));
+}
+
+TEST_F(LargePicture, IsNotLetGoWhileItIsStillDrawn) {
+  const TexturePtr picture = Lazy(red);
+  Show(picture);
+  At(0, 0);
+  Texture::Data::UnloadUnusedSince(Time::UnscaledNow() + 1);
+  app->Draw();
+  EXPECT_FALSE(picture->Internal().levels.empty()) << "drawn after it was put on the list";
+  Destroy(shown);
+  Step();
+  Texture::Data::UnloadUnusedSince(Time::UnscaledNow() + 1);
+  for (int frame = 0; frame < 8; ++frame) app->Draw();
+  EXPECT_TRUE(picture->Internal().levels.empty());
 }
 
 }  // namespace widgets_test

@@ -76,6 +76,8 @@ Display::Display(bool windowed, const std::string& title, int width, int height)
   _corner = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 16, 16);
   _painter = std::make_unique<ScenePainter>(_renderer);
   detail::SetScreenSize(width, height);
+  // Making a picture as large as the screen takes a while; better before the first frame than within one.
+  if (!windowed) _painter->picture.Get(_renderer);
   currentDisplay = this;
 }
 
@@ -158,9 +160,13 @@ void Display::DrawTo(SDL_Texture* target) {
     Texture::Data::UnloadUnusedSince(std::exchange(_lastCleaning, Time::UnscaledNow()));
   Font::TrimGlyphs();
   _painter->Paint(target);
+  Texture::Data::UnloadSome();
 }
 
 void Display::Draw() {
+  // About a millisecond of copying; more would make the frame late.
+  constexpr size_t kUploadBytes = 1 << 20;
+  Texture::Data::AllowUploads(kUploadBytes);
   if (_windowed) return DrawTo(nullptr);
   // Nobody sees these frames, and filling their pixels in software takes far longer than the app's own
   // work. So every frame's commands and uploads reach the card, but only some frames get a whole target.
@@ -177,6 +183,7 @@ void Display::Present() {
 }
 
 TexturePtr Display::Capture() {
+  Texture::Data::AllowUploads(std::nullopt);
   DrawTo(_painter->picture.Get(_renderer));
   const size_t width = Screen::Width();
   std::vector<Pixel> pixels(width * Screen::Height());

@@ -22,8 +22,15 @@ std::unordered_set<Texture::Data*>& ListedTextures() {
   return *listed;
 }
 
+// With how often each had been used when it was put on the list.
+std::vector<std::pair<Texture::Data*, long>>& Unloading() {
+  static auto* unloading = new std::vector<std::pair<Texture::Data*, long>>;
+  return *unloading;
+}
+
 void MarkUsed(Texture::Data& data) {
   data.lastUsed = Time::UnscaledNow();
+  ++data.uses;
   if (!std::exchange(data.listed, true)) ListedTextures().insert(&data);
 }
 
@@ -91,20 +98,61 @@ Bitmap Halved(const Bitmap& full) {
 }
 
 std::vector<Bitmap> LevelsOf(Bitmap bitmap) {
-  constexpr int kLargestWithLevels = 1024;
   constexpr int kSmallestLevel = 24;
   Premultiply(bitmap.pixels);
-  const bool small = std::max(bitmap.width, bitmap.height) <= kLargestWithLevels;
   std::vector<Bitmap> levels;
   levels.push_back(std::move(bitmap));
-  while (small && levels.size() < 4 && std::min(levels.back().width, levels.back().height) >= 2 * kSmallestLevel) {
+  while (levels.size() < 4 && std::min(levels.back().width, levels.back().height) >= 2 * kSmallestLevel) {
     levels.push_back(Halved(levels.back()));
   }
   return levels;
 }
 
+// Textures that pictures have let go of, kept for others of the same size: making a new one costs about as
+// much as filling it, and pictures of a kind tend to share a size.
+struct Spare {
+  int width = 0;
+  int height = 0;
+  SDL_Texture* texture = nullptr;
+};
+std::vector<Spare> spares;
+size_t spareBytes = 0;
+
+size_t BytesOf(const Spare& spare) { return static_cast<size_t>(spare.width) * spare.height * sizeof(Pixel); }
+
+SDL_Texture* TakeSpare(int width, int height) {
+  const auto fits = [&](const Spare& spare) { return spare.width == width && spare.height == height; };
+  const auto found = std::ranges::find_if(spares.rbegin(), spares.rend(), fits);
+  if (found == spares.rend()) return nullptr;
+  SDL_Texture* texture = found->texture;
+  spareBytes -= BytesOf(*found);
+  spares.erase(std::next(found).base());
+  return texture;
+}
+
+void KeepSpare(SDL_Texture* texture) {
+  constexpr size_t kMostBytes = 32 << 20;
+  Spare spare{.texture = texture};
+  SDL_QueryTexture(texture, nullptr, nullptr, &spare.width, &spare.height);
+  spares.push_back(spare);
+  for (spareBytes += BytesOf(spare); spareBytes > kMostBytes; spares.erase(spares.begin())) {
+    spareBytes -= BytesOf(spares.front());
+    SDL_DestroyTexture(spares.front().texture);
+  }
+}
+
+void FreeSpares() {
+  for (const Spare& spare : std::exchange(spares, {})) SDL_DestroyTexture(spare.texture);
+  spareBytes = 0;
+}
+
 SDL_Texture* MakeOnCard(SDL_Renderer* renderer, const Bitmap& bitmap) {
   return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+}
+
+SDL_Texture* ReuseOrMake(SDL_Renderer* renderer, const Bitmap& bitmap) {
+  SDL_Texture* spare = TakeSpare(bitmap.width, bitmap.height);
+  return spare ? spare : MakeOnCard(renderer, bitmap);
 }
 
 void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool opaque) {
@@ -120,6 +168,33 @@ void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool
     copy.insert(copy.end(), first, first + part.width);
   Premultiply(copy);
   SDL_UpdateTexture(texture, &rect, copy.data(), part.width * static_cast<int>(sizeof(Pixel)));
+}
+
+// What may still go to the card in this frame. Making a texture costs about as much as filling it.
+std::optional<size_t> uploadAllowance;
+bool uploadedInFrame = false;
+
+// Sends as many rows as the allowance lets; `whole` sends them all. A texture larger than the allowance
+// is made in a frame that has sent nothing else.
+void SendRows(SDL_Renderer* renderer, Texture::Data::Level& level, bool whole) {
+  if (level.Ready()) return;
+  const Bitmap& bitmap = level.waiting;
+  const size_t rowBytes = bitmap.width * sizeof(Pixel);
+  const bool limited = uploadAllowance && !whole;
+  size_t& allowance = *uploadAllowance;
+  if (!level.onCard && !(level.onCard = TakeSpare(bitmap.width, bitmap.height))) {
+    const size_t bytes = rowBytes * bitmap.height;
+    if (limited && allowance < bytes && uploadedInFrame) return;
+    level.onCard = MakeOnCard(renderer, bitmap);
+    if (uploadAllowance) allowance -= std::min(allowance, bytes);
+  }
+  const int left = bitmap.height - level.rowsOnCard;
+  const int rows = limited ? std::min(left, static_cast<int>(allowance / rowBytes)) : left;
+  uploadedInFrame = true;
+  if (rows <= 0) return;
+  UploadPart(level.onCard, bitmap, {0, level.rowsOnCard, bitmap.width, rows}, true);
+  if (uploadAllowance) allowance -= std::min(allowance, rows * rowBytes);
+  if ((level.rowsOnCard += rows) == bitmap.height) level.waiting = {};
 }
 
 }  // namespace
@@ -146,37 +221,74 @@ void Texture::Data::Prefetch() {
 
 SDL_Texture* Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool opaque) {
   MarkUsed(*this);
-  if (levels.empty() && read) {
-    const std::vector<Bitmap> decoded = decoding.valid() ? decoding.get() : LevelsOf(ReadBitmap(name, read));
-    fullArea = static_cast<float>(decoded[0].pixels.size());
-    for (const Bitmap& level : decoded) {
-      UploadPart(levels.emplace_back(MakeOnCard(renderer, level)), level, {0, 0, level.width, level.height}, true);
+  if (!read) {
+    if (levels.empty()) {
+      levels.push_back({ReuseOrMake(renderer, bitmap)});
+      changed = PixelRect{0, 0, bitmap.width, bitmap.height};
     }
-  } else if (levels.empty()) {
-    levels.push_back(MakeOnCard(renderer, bitmap));
-    changed = PixelRect{0, 0, bitmap.width, bitmap.height};
+    if (const auto part = std::exchange(changed, {})) UploadPart(levels[0].onCard, bitmap, *part, opaque);
+    return levels[0].onCard;
   }
-  if (const auto part = std::exchange(changed, {})) UploadPart(levels[0], bitmap, *part, opaque);
+  if (levels.empty()) {
+    std::vector<Bitmap> decoded = decoding.valid() ? decoding.get() : LevelsOf(ReadBitmap(name, read));
+    fullArea = static_cast<float>(decoded[0].pixels.size());
+    for (Bitmap& level : decoded) levels.push_back({.waiting = std::move(level)});
+  }
 
-  size_t level = 0;
-  for (float next = fullArea / 4; level + 1 < levels.size() && area <= next * 1.2f; next /= 4) ++level;
-  return levels[level];
+  size_t wanted = 0;
+  for (float next = fullArea / 4; wanted + 1 < levels.size() && area <= next * 1.2f; next /= 4) ++wanted;
+  SendRows(renderer, levels[wanted], false);
+  // Else a larger size, which stays sharp, or a smaller one; the smallest goes up at once if need be.
+  for (size_t offset = 0; offset < levels.size(); ++offset) {
+    for (const size_t i : {wanted - offset, wanted + offset}) {
+      if (i < levels.size() && levels[i].Ready()) return levels[i].onCard;
+    }
+  }
+  SendRows(renderer, levels.back(), true);
+  return levels.back().onCard;
 }
 
 void Texture::Data::Unload() {
-  for (SDL_Texture* level : std::exchange(levels, {})) SDL_DestroyTexture(level);
+  for (const Level& level : std::exchange(levels, {})) {
+    if (level.onCard) KeepSpare(level.onCard);
+  }
   decoding = {};
   if (std::exchange(listed, false)) ListedTextures().erase(this);
 }
 
+void Texture::Data::AllowUploads(std::optional<size_t> bytes) {
+  uploadAllowance = bytes;
+  uploadedInFrame = false;
+}
+
 void Texture::Data::UnloadUnusedSince(double time) {
-  for (Data* data : std::vector(ListedTextures().begin(), ListedTextures().end())) {
-    if (data->read && data->lastUsed < time) data->Unload();
+  for (Data* data : ListedTextures()) {
+    if (data->read && data->lastUsed < time) Unloading().emplace_back(data, data->uses);
+  }
+}
+
+void Texture::Data::UnloadSome() {
+  // Freeing a texture on the card costs about as much as making it.
+  constexpr size_t kBytesAFrame = 2 << 20;
+  auto& unloading = Unloading();
+  size_t bytes = 0;
+  while (!unloading.empty() && bytes < kBytesAFrame) {
+    const auto [data, uses] = unloading.back();
+    unloading.pop_back();
+    if (!ListedTextures().contains(data) || data->uses != uses) continue;
+    for (const Level& level : data->levels) {
+      int width = 0, height = 0;
+      if (level.onCard && SDL_QueryTexture(level.onCard, nullptr, nullptr, &width, &height) == 0)
+        bytes += static_cast<size_t>(width) * height * sizeof(Pixel);
+    }
+    data->Unload();
   }
 }
 
 void Texture::Data::UnloadAll() {
+  Unloading().clear();
   while (!ListedTextures().empty()) (*ListedTextures().begin())->Unload();
+  FreeSpares();
 }
 
 Texture::Texture(int width, int height, std::vector<Pixel> pixels) : _data(std::make_unique<Data>()) {

@@ -87,7 +87,16 @@ class Task final {
 
   bool await_ready() const { return Done(); }
   void await_suspend(std::coroutine_handle<> waiting) const { detail::SuspendUntil(waiting, _result); }
-  T await_resume() const { return Get(); }
+  T await_resume() const {
+    // An answer that no other task or source can reach any more is moved out, not copied.
+    if constexpr (!std::is_void_v<T>) {
+      if (_result.use_count() == 1) {
+        _result->Rethrow();
+        return std::move(_result->value.value());
+      }
+    }
+    return Get();
+  }
 
  private:
   template <class Succeeded>
