@@ -5,7 +5,7 @@
 #include "engine/drawing/sprite_renderer.h"
 #include "foundation/services/common_constant.h"
 #include "games_first/alphabet_box/game_alphabet_box.h"
-#include "tests/games_first/game_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

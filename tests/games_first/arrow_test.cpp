@@ -2,7 +2,7 @@
 #include "games_first/arrow/arrow_arrow_controller.h"
 #include "games_first/arrow/arrow_target_controller.h"
 #include "games_first/arrow/game_shoot_arrow.h"
-#include "tests/games_first/game_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

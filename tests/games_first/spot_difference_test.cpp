@@ -1,6 +1,6 @@
 #include "foundation/services/common_constant.h"
 #include "games_first/spot_difference/game_spot_diff.h"
-#include "tests/games_first/game_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 

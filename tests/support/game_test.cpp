@@ -1,4 +1,4 @@
-#include "tests/games_first/game_test.h"
+#include "tests/support/game_test.h"
 
 #include <condition_variable>
 #include <cstdio>
