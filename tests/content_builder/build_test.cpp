@@ -98,6 +98,8 @@ TEST_F(SmallContent, RefusesWhatDoesNotFit) {
       {R"("suits": "food")", "does not suit"},
       {R"("onPath": false)", "may not be on the path"},
       {R"("data": {"a": "{words}"}, "for": {"letter": {"lengths": {"a": "5+"}}})", "\"a\" holds 4 entries"},
+      {R"("data": {"a": []}, "lengths": {"a": "1+"})", "\"a\" holds 0 entries, but the game needs 1+"},
+      {R"("data": {"a": {"b": "{words}"}}, "lengths": {"a.b": 3})", "\"a.b\" holds 4 entries, but the game needs 3"},
       {R"("banks": {"b": 3}, "data": {"b": {"QuizDataList": [{}, {}]}})", "the bank holds 2 items"},
       {R"("banks": {"b": 2}, "data": {"b": [{"QuizDataList": [
            {"Index": 1, "Word": "ant"}, {"Index": 2, "Word": "axe", "IncorrectExclusion": [1]}]}]})",
