@@ -126,14 +126,21 @@ class Monkey final {
   RandomSource _random;
 };
 
-void OpenProfileScene(Child& child) {
+// All bouts share one folder, so the account the first round makes is there in later rounds, though a bout may
+// have signed out of it since. An account without a profile is sent on to make one; else it comes back here.
+void OpenProfileScene(Child& child, bool accountMade) {
+  constexpr auto kEmail = "monkey@example.com";
+  constexpr auto kPassword = "bananas all day";
   child.Launch("ForParentScene");
   child.Wait(0.5);
   if (Child::Sees("loginBtn")) {
     child.Tap("loginBtn");
     PassGate(child);
-    SignUp(child, "monkey@example.com", "bananas all day");
-  } else {
+    accountMade ? SignIn(child, kEmail, kPassword) : SignUp(child, kEmail, kPassword);
+    child.WaitUntil("being signed in",
+                    [] { return Scenes::ActiveName() == "ProfileScene" || Child::Sees("TvzNameField"); });
+  }
+  if (Scenes::ActiveName() != "ProfileScene") {
     child.Tap("HomeBtn");
     WaitForMap(child);
     child.Tap("profileBtn");
@@ -142,7 +149,7 @@ void OpenProfileScene(Child& child) {
   child.WaitForScene("ProfileScene");
 }
 
-std::vector<Life> Bouts(const WalkOptions& options) {
+std::vector<Life> WaysIn(bool accountMade) {
   std::vector<Life> ways{[](Child& child) { child.Launch(); }};
   for (const char* scene :
        {"MainScene", "LibraryScene", "LoginScene", "NetworkScene", "ForParentScene", "VideoPlayerScene"}) {
@@ -152,18 +159,23 @@ std::vector<Life> Bouts(const WalkOptions& options) {
     ways.emplace_back(
         [walk](Child& child) { EndsOnPath(walk) ? OpenOnPath(child, walk) : OpenInLibrary(child, walk); });
   }
-  ways.emplace_back(OpenProfileScene);
+  ways.emplace_back([accountMade](Child& child) { OpenProfileScene(child, accountMade); });
+  return ways;
+}
 
+std::vector<Life> Bouts(const WalkOptions& options) {
   std::vector<Life> bouts;
-  for (size_t bout = 0; bout < options.rounds * ways.size(); ++bout) {
-    bouts.emplace_back([wayIn = ways[bout % ways.size()], seed = *options.engine.seed * 100000 + bout](Child& child) {
-      child.AllowErrors();
-      Random::Seed(seed);
-      wayIn(child);
-      Monkey monkey(child, seed);
-      monkey.Romp();
-      monkey.FindTheWayHome();
-    });
+  for (int round = 0; round < options.rounds; ++round) {
+    for (Life& wayIn : WaysIn(round > 0)) {
+      bouts.emplace_back([wayIn = std::move(wayIn), seed = *options.engine.seed * 100000 + bouts.size()](Child& child) {
+        child.AllowErrors();
+        Random::Seed(seed);
+        wayIn(child);
+        Monkey monkey(child, seed);
+        monkey.Romp();
+        monkey.FindTheWayHome();
+      });
+    }
   }
   return bouts;
 }
