@@ -184,4 +184,28 @@ TEST_F(LargePicture, IsNotLetGoWhileItIsStillDrawn) {
   EXPECT_TRUE(picture->Internal().levels.empty());
 }
 
+struct Bands : EngineTest {
+  Bands() : EngineTest({.display = EngineOptions::Display::Offscreen, .width = 1024, .height = 1024}) {}
+  static Pixel Band(int row) { return Pixel::From(row / 100 % 2 ? Color{0, 1, 0} : Color{1, 0, 0}); }
+};
+
+TEST_F(Bands, APictureSentInStripsShowsEachRowInItsPlace) {
+  // Bands of 100 rows, which do not line up with the strips.
+  const TexturePtr bands = Texture::Lazy("bands", [] {
+    const TexturePtr picture = Texture::Create(1024, 1024);
+    const std::span<Pixel> pixels = picture->EditPixels();
+    for (int row = 0; row < 1024; ++row) std::ranges::fill(pixels.subspan(row * 1024, 1024), Band(row));
+    return picture->EncodePng();
+  });
+  Build([&](Node canvas) { canvas.Child("bands").Stretch().Image(Sprite::FromTexture(bands)); });
+  Step();
+  const TexturePtr shown = Screen::Capture();
+  ASSERT_GT(bands->Internal().levels.front().strips.size(), 1u);
+  for (int row = 2; row < 1024; row += 4) {
+    if (row % 100 > 2 && row % 100 < 98) {
+      EXPECT_EQ(shown->At(512, row), Band(row)) << row;
+    }
+  }
+}
+
 }  // namespace widgets_test

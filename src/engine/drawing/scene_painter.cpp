@@ -21,6 +21,27 @@ const SDL_BlendMode kBlendKeepInside = Blend(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACT
 // Pictures this near the screen are decoded ahead, as a share of its height.
 constexpr float kLookAhead = 0.5f;
 
+struct Corner {
+  Vec2 at;
+  Vec2 uv;
+};
+using Polygon = std::vector<Corner>;
+
+// The part of a convex polygon where `side` times the texture's v is at most `side` times `limit`.
+Polygon Below(const Polygon& polygon, float limit, float side) {
+  Polygon kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Corner &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+    const float overA = side * (a.uv.y - limit), overB = side * (b.uv.y - limit);
+    if (overA <= 0) kept.push_back(a);
+    if ((overA < 0 && overB > 0) || (overA > 0 && overB < 0)) {
+      const float share = overA / (overA - overB);
+      kept.push_back({Lerp(a.at, b.at, share), Lerp(a.uv, b.uv, share)});
+    }
+  }
+  return kept;
+}
+
 Rect WholePixels(Rect rect) {
   return {{std::round(rect.min.x), std::round(rect.min.y)}, {std::round(rect.max.x), std::round(rect.max.y)}};
 }
@@ -152,8 +173,31 @@ void ScenePainter::Quad(const TexturePtr& texture, const std::array<Vec2, 4>& lo
   };
   const float squeeze = std::max(_toScreen.x.Length(), _toScreen.y.Length()) /
                         std::max(std::min(_toScreen.x.Length(), _toScreen.y.Length()), 1e-6f);
-  Add(texture ? texture->Internal().OnCard(_renderer, stretch(1) * stretch(3) * squeeze, texture->opaque) : nullptr,
-      corners, uv, color);
+  if (!texture) return Add(nullptr, corners, uv, color);
+  const auto& level = texture->Internal().OnCard(_renderer, stretch(1) * stretch(3) * squeeze, texture->opaque);
+  if (level.strips.size() == 1) return Add(level.strips[0].texture, corners, uv, color);
+  for (const auto& strip : level.strips) AddStrip(strip, level.height, corners, uv, color);
+}
+
+void ScenePainter::AddStrip(const Texture::Data::Strip& strip, int height, const std::array<Vec2, 4>& corners,
+                            const std::array<Vec2, 4>& uv, Color color) {
+  constexpr float kBeyond = 1e6f;
+  const float rows = static_cast<float>(height);
+  // The outer strips also take what lies beyond the picture's edge.
+  const float low = strip.firstRow == 0 ? -kBeyond : static_cast<float>(strip.firstRow) / rows;
+  const float high =
+      strip.firstRow + strip.rows == height ? kBeyond : static_cast<float>(strip.firstRow + strip.rows) / rows;
+  for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    Polygon polygon;
+    for (const int i : triangle) polygon.push_back({corners[i], uv[i]});
+    polygon = Below(Below(polygon, high, 1), low, -1);
+    for (Corner& corner : polygon)
+      corner.uv.y = (corner.uv.y * rows - static_cast<float>(strip.heldFrom)) / static_cast<float>(strip.held);
+    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
+      const Corner &a = polygon[0], &b = polygon[i], &c = polygon[i + 1];
+      Add(strip.texture, {a.at, b.at, c.at, c.at}, {a.uv, b.uv, c.uv, c.uv}, color);
+    }
+  }
 }
 
 void ScenePainter::Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,

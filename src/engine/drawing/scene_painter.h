@@ -7,6 +7,7 @@
 
 #include "engine/drawing/draw_order.h"
 #include "engine/drawing/painter.h"
+#include "engine/drawing/texture_data.h"
 
 namespace engine {
 
@@ -44,6 +45,9 @@ class ScenePainter final : public Painter {
   void PaintMasked(const SpriteMask& mask, std::span<const DrawItem* const> items);
   void FillScreenRect(SDL_Texture* texture, Rect rect, Color color);
   void Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv, Color color);
+  // The part of the quad that one strip of its texture covers.
+  void AddStrip(const Texture::Data::Strip& strip, int height, const std::array<Vec2, 4>& corners,
+                const std::array<Vec2, 4>& uv, Color color);
   void SetClip(Rect clip);
   void SetBlend(SDL_BlendMode blend);
   void SetTarget(SDL_Texture* target);

@@ -120,14 +120,9 @@ size_t spareBytes = 0;
 
 size_t BytesOf(const Spare& spare) { return static_cast<size_t>(spare.width) * spare.height * sizeof(Pixel); }
 
-SDL_Texture* TakeSpare(int width, int height) {
-  const auto fits = [&](const Spare& spare) { return spare.width == width && spare.height == height; };
-  const auto found = std::ranges::find_if(spares.rbegin(), spares.rend(), fits);
-  if (found == spares.rend()) return nullptr;
-  SDL_Texture* texture = found->texture;
-  spareBytes -= BytesOf(*found);
-  spares.erase(std::next(found).base());
-  return texture;
+auto FindSpare(int width, int height) {
+  return std::ranges::find_if(spares.rbegin(), spares.rend(),
+                              [&](const Spare& spare) { return spare.width == width && spare.height == height; });
 }
 
 void KeepSpare(SDL_Texture* texture) {
@@ -146,13 +141,14 @@ void FreeSpares() {
   spareBytes = 0;
 }
 
-SDL_Texture* MakeOnCard(SDL_Renderer* renderer, const Bitmap& bitmap) {
-  return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-}
-
-SDL_Texture* ReuseOrMake(SDL_Renderer* renderer, const Bitmap& bitmap) {
-  SDL_Texture* spare = TakeSpare(bitmap.width, bitmap.height);
-  return spare ? spare : MakeOnCard(renderer, bitmap);
+SDL_Texture* ReuseOrMake(SDL_Renderer* renderer, int width, int height) {
+  const auto found = FindSpare(width, height);
+  if (found == spares.rend())
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = found->texture;
+  spareBytes -= BytesOf(*found);
+  spares.erase(std::next(found).base());
+  return texture;
 }
 
 void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool opaque) {
@@ -174,27 +170,27 @@ void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool
 std::optional<size_t> uploadAllowance;
 bool uploadedInFrame = false;
 
-// Sends as many rows as the allowance lets; `whole` sends them all. A texture larger than the allowance
-// is made in a frame that has sent nothing else.
-void SendRows(SDL_Renderer* renderer, Texture::Data::Level& level, bool whole) {
+// Sends strips while the allowance lasts, and always one in a frame that has sent nothing; `whole` sends all.
+void SendStrips(SDL_Renderer* renderer, Texture::Data::Level& level, bool whole) {
+  constexpr size_t kStripBytes = 512 << 10;
   if (level.Ready()) return;
   const Bitmap& bitmap = level.waiting;
   const size_t rowBytes = bitmap.width * sizeof(Pixel);
-  const bool limited = uploadAllowance && !whole;
-  size_t& allowance = *uploadAllowance;
-  if (!level.onCard && !(level.onCard = TakeSpare(bitmap.width, bitmap.height))) {
-    const size_t bytes = rowBytes * bitmap.height;
-    if (limited && allowance < bytes && uploadedInFrame) return;
-    level.onCard = MakeOnCard(renderer, bitmap);
-    if (uploadAllowance) allowance -= std::min(allowance, bytes);
+  const int perStrip = std::max(8, static_cast<int>(kStripBytes / rowBytes));
+  while (!level.Ready()) {
+    const int first = level.strips.empty() ? 0 : level.strips.back().firstRow + level.strips.back().rows;
+    const int rows = std::min(perStrip, bitmap.height - first);
+    const int from = std::max(0, first - 1), held = std::min(bitmap.height, first + rows + 1) - from;
+    const size_t bytes = rowBytes * held * (FindSpare(bitmap.width, held) == spares.rend() ? 2 : 1);
+    if (!whole && uploadAllowance && *uploadAllowance < bytes && uploadedInFrame) return;
+    SDL_Texture* texture = ReuseOrMake(renderer, bitmap.width, held);
+    SDL_UpdateTexture(texture, nullptr, &bitmap.pixels[static_cast<size_t>(from) * bitmap.width],
+                      static_cast<int>(rowBytes));
+    level.strips.push_back({texture, first, rows, from, held});
+    if (uploadAllowance) *uploadAllowance -= std::min(*uploadAllowance, bytes);
+    uploadedInFrame = true;
+    if (first + rows == bitmap.height) level.waiting = {};
   }
-  const int left = bitmap.height - level.rowsOnCard;
-  const int rows = limited ? std::min(left, static_cast<int>(allowance / rowBytes)) : left;
-  uploadedInFrame = true;
-  if (rows <= 0) return;
-  UploadPart(level.onCard, bitmap, {0, level.rowsOnCard, bitmap.width, rows}, true);
-  if (uploadAllowance) allowance -= std::min(allowance, rows * rowBytes);
-  if ((level.rowsOnCard += rows) == bitmap.height) level.waiting = {};
 }
 
 }  // namespace
@@ -219,38 +215,42 @@ void Texture::Data::Prefetch() {
   detail::RunInBackground([job] { (*job)(); });
 }
 
-SDL_Texture* Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool opaque) {
+const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool opaque) {
   MarkUsed(*this);
   if (!read) {
     if (levels.empty()) {
-      levels.push_back({ReuseOrMake(renderer, bitmap)});
+      SDL_Texture* texture = ReuseOrMake(renderer, bitmap.width, bitmap.height);
+      levels.push_back({.strips = {{texture, 0, bitmap.height, 0, bitmap.height}}, .height = bitmap.height});
       changed = PixelRect{0, 0, bitmap.width, bitmap.height};
     }
-    if (const auto part = std::exchange(changed, {})) UploadPart(levels[0].onCard, bitmap, *part, opaque);
-    return levels[0].onCard;
+    if (const auto part = std::exchange(changed, {})) UploadPart(levels[0].strips[0].texture, bitmap, *part, opaque);
+    return levels[0];
   }
   if (levels.empty()) {
     std::vector<Bitmap> decoded = decoding.valid() ? decoding.get() : LevelsOf(ReadBitmap(name, read));
     fullArea = static_cast<float>(decoded[0].pixels.size());
-    for (Bitmap& level : decoded) levels.push_back({.waiting = std::move(level)});
+    for (Bitmap& level : decoded) {
+      const int height = level.height;
+      levels.push_back({.waiting = std::move(level), .height = height});
+    }
   }
 
   size_t wanted = 0;
   for (float next = fullArea / 4; wanted + 1 < levels.size() && area <= next * 1.2f; next /= 4) ++wanted;
-  SendRows(renderer, levels[wanted], false);
+  SendStrips(renderer, levels[wanted], false);
   // Else a larger size, which stays sharp, or a smaller one; the smallest goes up at once if need be.
   for (size_t offset = 0; offset < levels.size(); ++offset) {
     for (const size_t i : {wanted - offset, wanted + offset}) {
-      if (i < levels.size() && levels[i].Ready()) return levels[i].onCard;
+      if (i < levels.size() && levels[i].Ready()) return levels[i];
     }
   }
-  SendRows(renderer, levels.back(), true);
-  return levels.back().onCard;
+  SendStrips(renderer, levels.back(), true);
+  return levels.back();
 }
 
 void Texture::Data::Unload() {
   for (const Level& level : std::exchange(levels, {})) {
-    if (level.onCard) KeepSpare(level.onCard);
+    for (const Strip& strip : level.strips) KeepSpare(strip.texture);
   }
   decoding = {};
   if (std::exchange(listed, false)) ListedTextures().erase(this);
@@ -277,9 +277,11 @@ void Texture::Data::UnloadSome() {
     unloading.pop_back();
     if (!ListedTextures().contains(data) || data->uses != uses) continue;
     for (const Level& level : data->levels) {
-      int width = 0, height = 0;
-      if (level.onCard && SDL_QueryTexture(level.onCard, nullptr, nullptr, &width, &height) == 0)
-        bytes += static_cast<size_t>(width) * height * sizeof(Pixel);
+      for (const Strip& strip : level.strips) {
+        int width = 0, height = 0;
+        if (SDL_QueryTexture(strip.texture, nullptr, nullptr, &width, &height) == 0)
+          bytes += static_cast<size_t>(width) * height * sizeof(Pixel);
+      }
     }
     data->Unload();
   }

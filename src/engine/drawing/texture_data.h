@@ -20,13 +20,26 @@ struct Bitmap {
 struct Texture::Data {
   ~Data() { Unload(); }
 
-  // One size of a lazy texture. Its pixels wait here until they are all on the card.
-  struct Level {
-    SDL_Texture* onCard = nullptr;
-    Bitmap waiting;
-    int rowsOnCard = 0;
+  // A run of rows of one size on the card. Beside a neighbour it holds that one's nearest row as well, so
+  // that smooth drawing across the seam blends the right colours.
+  struct Strip {
+    SDL_Texture* texture = nullptr;
+    // The rows it stands for.
+    int firstRow = 0;
+    int rows = 0;
+    // The rows it holds.
+    int heldFrom = 0;
+    int held = 0;
+  };
 
-    bool Ready() const { return onCard && waiting.pixels.empty(); }
+  // One size of the texture. A lazy one's pixels wait here until they are all on the card, a strip at a
+  // time, so that no frame has to send a whole large picture.
+  struct Level {
+    Bitmap waiting;
+    std::vector<Strip> strips;
+    int height = 0;
+
+    bool Ready() const { return !strips.empty() && waiting.pixels.empty(); }
   };
 
   // Lets go, over the next frames, of lazy textures that have not been drawn since then and are not drawn
@@ -43,8 +56,8 @@ struct Texture::Data {
   bool Ready() const { return !read || !levels.empty(); }
   // Starts decoding a lazy texture in the background.
   void Prefetch();
-  // The copy that suits a drawing `area` screen pixels large, or the nearest one on the card so far.
-  SDL_Texture* OnCard(SDL_Renderer* renderer, float area, bool opaque);
+  // The size that suits a drawing `area` screen pixels large, or the nearest one on the card so far.
+  const Level& OnCard(SDL_Renderer* renderer, float area, bool opaque);
   void Unload();
 
   Bitmap bitmap;
