@@ -95,6 +95,8 @@ Child::~Child() {
 
 void Child::Launch(const std::string& scene) {
   _app->Start(scene);
+  // The frame that starts the app counts towards the time to the first picture instead.
+  _launching = true;
   Step();
 }
 
@@ -103,8 +105,8 @@ void Child::Step() {
   GetEngine().Step(_frameSeconds);
   if (_options.timing) {
     GetEngine().Draw();
-    if (_tally.frames < Tally::kMaxTimedFrames)
-      _tally.frameMilliseconds[_tally.frames] = static_cast<float>(ThreadMilliseconds() - before);
+    if (!std::exchange(_launching, false) && _tally.timedFrames < Tally::kMaxTimedFrames)
+      _tally.frameMilliseconds[_tally.timedFrames++] = static_cast<float>(ThreadMilliseconds() - before);
     GetEngine().Present();
   }
   ++_tally.frames;

@@ -38,6 +38,8 @@ struct Tally {
   static constexpr long kMaxTimedFrames = 1 << 21;
 
   long frames = 0;
+  // Those whose main-thread work was measured: all but the ones that start the app.
+  long timedFrames = 0;
   double playSeconds = 0;
   int shots = 0;
   long peakKilobytes = 0;
@@ -137,6 +139,7 @@ class Child final {
   Tally& _tally;
   std::unique_ptr<app::App> _app;
   float _frameSeconds = 1.f / 60;
+  bool _launching = false;
   engine::Vec2 _finger;
   std::map<std::string, int> _heard;
   std::vector<std::string> _shotNames;

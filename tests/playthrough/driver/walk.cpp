@@ -52,7 +52,7 @@ bool LiveInOwnProcess(const Life& life, const WalkOptions& options, Tally& tally
 }
 
 void PrintTiming(Tally& tally) {
-  const std::span times(tally.frameMilliseconds, std::min(tally.frames, Tally::kMaxTimedFrames));
+  const std::span times(tally.frameMilliseconds, std::min(tally.timedFrames, Tally::kMaxTimedFrames));
   std::ranges::sort(times);
   std::printf(" p50_ms=%.2f p99_ms=%.2f max_ms=%.2f rss_mb=%ld", times[times.size() / 2],
               times[times.size() * 99 / 100], times.back(), tally.peakKilobytes / 1024);
@@ -80,7 +80,7 @@ int Walk::Run(WalkOptions options) {
   std::printf("%s %s: frames=%ld play_s=%.1f wall_s=%.1f", options.walk.c_str(), passed ? "passed" : "failed",
               tally.frames, tally.playSeconds,
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  if (options.timing && tally.frames > 0) PrintTiming(tally);
+  if (options.timing && tally.timedFrames > 0) PrintTiming(tally);
   std::printf("\n");
   return passed ? 0 : 1;
 }
