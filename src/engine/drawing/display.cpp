@@ -187,7 +187,8 @@ TexturePtr Display::Capture() {
   DrawTo(_painter->picture.Get(_renderer));
   const size_t width = Screen::Width();
   std::vector<Pixel> pixels(width * Screen::Height());
-  SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+  const SDL_Rect screen{0, 0, Screen::Width(), Screen::Height()};
+  SDL_RenderReadPixels(_renderer, &screen, SDL_PIXELFORMAT_RGBA32, pixels.data(),
                        static_cast<int>(width * sizeof(Pixel)));
   for (Pixel *top = pixels.data(), *bottom = top + pixels.size() - width; top < bottom; top += width, bottom -= width) {
     std::swap_ranges(top, top + width, bottom);

@@ -49,10 +49,15 @@ Rect WholePixels(Rect rect) {
 }  // namespace
 
 SDL_Texture* ScenePainter::Layer::Get(SDL_Renderer* renderer) {
-  if (std::exchange(_size, Screen::Size()) != Screen::Size()) Free();
-  if (!_texture)
-    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::Width(),
-                                 Screen::Height());
+  const float side = std::max(Screen::Size().x, Screen::Size().y);
+  const Vec2 size = _turns ? Vec2{side, side} : Screen::Size();
+  const bool fits = _turns ? size.x <= _size.x : size == _size;
+  if (!fits) Free();
+  if (!_texture) {
+    _size = size;
+    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.x),
+                                 static_cast<int>(size.y));
+  }
   return _texture;
 }
 

@@ -14,14 +14,17 @@ namespace engine {
 // Turns the scene's graphics into batches of triangles. For the engine alone.
 class ScenePainter final : public Painter {
  public:
-  // A picture of the screen's size to draw into, made when it is first asked for.
+  // A picture of the screen's size to draw into, made when it is first asked for. One that `turns` has room
+  // for the screen either way round, in its top left corner, so that turning the screen makes no new one.
   class Layer {
    public:
+    explicit Layer(bool turns = false) : _turns(turns) {}
     ~Layer() { Free(); }
     SDL_Texture* Get(SDL_Renderer* renderer);
     void Free();
 
    private:
+    bool _turns;
     SDL_Texture* _texture = nullptr;
     Vec2 _size;
   };
@@ -35,7 +38,7 @@ class ScenePainter final : public Painter {
             Color color) override;
   float PixelScale() const override { return std::max(_toScreen.x.Length(), _toScreen.y.Length()); }
 
-  Layer picture;
+  Layer picture{true};
   Layer masked;
 
  private:
