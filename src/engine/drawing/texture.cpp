@@ -189,7 +189,8 @@ void SendStrips(SDL_Renderer* renderer, Texture::Data::Level& level, bool whole)
     level.strips.push_back({texture, first, rows, from, held});
     if (uploadAllowance) *uploadAllowance -= std::min(*uploadAllowance, bytes);
     uploadedInFrame = true;
-    if (first + rows == bitmap.height) level.waiting = {};
+    // Giving back a large block of memory takes a while, which a worker may spend.
+    if (first + rows == bitmap.height) detail::RunInBackground([spent = std::exchange(level.waiting, {})] {});
   }
 }
 

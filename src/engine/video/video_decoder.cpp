@@ -26,6 +26,7 @@ VideoDecoder::Status VideoDecoder::GetStatus() const {
 void VideoDecoder::Seek(double seconds) {
   const std::lock_guard lock(_mutex);
   _seekTo = _playhead = seconds;
+  for (MediaReader::Picture& picture : _pictures) _spent.push_back(std::move(picture.texture));
   _pictures.clear();
   _allDecoded = _status.caughtUp = false;
   _changed.notify_all();
@@ -36,8 +37,10 @@ TexturePtr VideoDecoder::Advance(double seconds, bool wait) {
   _playhead = seconds;
   TexturePtr newest;
   const auto catchUp = [&] {
-    for (; !_pictures.empty() && _pictures.front().time <= seconds; _pictures.pop_front())
-      newest = _pictures.front().texture;
+    for (; !_pictures.empty() && _pictures.front().time <= seconds; _pictures.pop_front()) {
+      if (newest) _spent.push_back(std::move(newest));
+      newest = std::move(_pictures.front().texture);
+    }
     _changed.notify_all();
     _status.caughtUp = !_pictures.empty() || _allDecoded;
     return _status.caughtUp || !_status.failure.empty();
@@ -61,9 +64,20 @@ void VideoDecoder::Work(const Opener& open) {
   }
 }
 
+void VideoDecoder::Recycle(TexturePtr picture) {
+  const std::lock_guard lock(_mutex);
+  _spent.push_back(std::move(picture));
+  _changed.notify_all();
+}
+
 // The lock is let go around everything that takes time.
 void VideoDecoder::WorkOnce(MediaReader& reader, std::unique_lock<std::mutex>& lock) {
-  if (const auto target = std::exchange(_seekTo, {})) {
+  if (!_spent.empty()) {
+    std::vector<TexturePtr> spent = std::exchange(_spent, {});
+    lock.unlock();
+    spent.clear();
+    lock.lock();
+  } else if (const auto target = std::exchange(_seekTo, {})) {
     constexpr double kOneFrame = 0.1;
     _packets.clear();
     _allRead = false;

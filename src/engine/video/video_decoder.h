@@ -36,6 +36,8 @@ class VideoDecoder final {
   // Answers the newest picture due by `seconds`, rows top down, if there is a new one. With `wait`, gives
   // the thread a moment to get there.
   TexturePtr Advance(double seconds, bool wait);
+  // Lets the thread free a picture that is done with: a large one takes a while to give back.
+  void Recycle(TexturePtr picture);
 
   const bool streamed;
 
@@ -53,6 +55,7 @@ class VideoDecoder final {
   Status _status;
   std::deque<MediaReader::Packet> _packets;
   std::deque<MediaReader::Picture> _pictures;
+  std::vector<TexturePtr> _spent;
   std::optional<double> _seekTo;
   double _playhead = 0;
   double _notBefore = 0;

@@ -163,6 +163,7 @@ void VideoPlayer::Show(const TexturePtr& picture) {
   // The pixels change hands, so that the texture on the graphics card stays.
   std::swap(_picture->Internal().bitmap, picture->Internal().bitmap);
   _picture->EditPixels();
+  _decoder->Recycle(picture);
 }
 
 void VideoPlayer::Draw(Painter& painter) const {
