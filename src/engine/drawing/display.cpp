@@ -84,6 +84,7 @@ Display::Display(bool windowed, const std::string& title, int width, int height)
 Display::~Display() {
   currentDisplay = nullptr;
   _painter.reset();
+  _capture.reset();
   Texture::Data::UnloadAll();
   SDL_DestroyRenderer(_renderer);
   SDL_DestroyWindow(_window);
@@ -185,18 +186,22 @@ void Display::Present() {
 TexturePtr Display::Capture() {
   Texture::Data::AllowUploads(std::nullopt);
   DrawTo(_painter->picture.Get(_renderer));
-  const size_t width = Screen::Width();
-  std::vector<Pixel> pixels(width * Screen::Height());
-  const SDL_Rect screen{0, 0, Screen::Width(), Screen::Height()};
+  const int width = Screen::Width(), height = Screen::Height();
+  // The last picture, once nobody else holds it, lends its memory and its copy on the card to the next.
+  if (_capture.use_count() != 1 || _capture->Width() != width || _capture->Height() != height)
+    _capture = Texture::Create(width, height);
+  const std::span<Pixel> pixels = _capture->EditPixels();
+  const SDL_Rect screen{0, 0, width, height};
   SDL_RenderReadPixels(_renderer, &screen, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                       static_cast<int>(width * sizeof(Pixel)));
-  for (Pixel *top = pixels.data(), *bottom = top + pixels.size() - width; top < bottom; top += width, bottom -= width) {
+                       width * static_cast<int>(sizeof(Pixel)));
+  for (auto top = pixels.begin(), bottom = pixels.end() - width; top < bottom; top += width, bottom -= width) {
     std::swap_ranges(top, top + width, bottom);
   }
-  return std::make_shared<Texture>(Screen::Width(), Screen::Height(), std::move(pixels));
+  return _capture;
 }
 
 void Display::ForgetScene() {
+  _capture.reset();
   Texture::Data::UnloadUnusedSince(Time::UnscaledNow() + 1);
   _painter->masked.Free();
   if (_windowed) _painter->picture.Free();

@@ -49,6 +49,7 @@ class Display final {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _corner = nullptr;
+  TexturePtr _capture;
   std::unique_ptr<ScenePainter> _painter;
 };
 
