@@ -3,6 +3,7 @@
 #include "engine/drawing/texture_data.h"
 #include "engine/input/input.h"
 #include "engine/runtime/screen.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -132,6 +133,15 @@ TEST_F(Drawing, MasksCutTheirChildrenAndAWidgetCanLieBetweenSprites) {
   for (int i = 300 * 400; i < 400 * 400; ++i) white->EditPixels({0, 300, 200, 100})[i] = {};
   EXPECT_EQ(At(100, 150), Pixel::From(kBlack)) << "painting shows";
   EXPECT_EQ(Texture::Decode(topHalf->EncodePng())->At(0, 7), Pixel::From(kWhite));
+}
+
+TEST_F(Drawing, AHeldCaptureKeepsItsPixels) {
+  const Node back = Build([&](Node canvas) { canvas.Child("back").Stretch().Fill(red); })["back"];
+  Step();
+  const TexturePtr first = Screen::Capture();
+  back.Get<Image>()->color = green;
+  EXPECT_EQ(Screen::Capture()->At(0, 0), Pixel::From(green));
+  EXPECT_EQ(first->At(0, 0), Pixel::From(red));
 }
 
 // Drawn larger than itself, a lazy picture of this size is four frames' worth of sending.
