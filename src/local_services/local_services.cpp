@@ -26,6 +26,31 @@ int BindRememberedPort(HttpServer& server, const std::filesystem::path& file) {
   return port;
 }
 
+// Runs a route once more when the database was found damaged under it, so that its answer comes from the fresh
+// file alone: a token that the old file knew is then unknown, not the owner of no profiles.
+class StartingOver final : public Router {
+ public:
+  explicit StartingOver(Router& router) : _router(router) {}
+
+  void Get(const std::string& pattern, Route route) override { _router.Get(pattern, Again(std::move(route))); }
+  void Post(const std::string& pattern, Route route, std::size_t bodyLimit) override {
+    _router.Post(pattern, Again(std::move(route)), bodyLimit);
+  }
+
+ private:
+  static Route Again(Route route) {
+    return [route = std::move(route)](const Request& request) {
+      try {
+        return route(request);
+      } catch (const Database::Renewed&) {
+        return route(request);
+      }
+    };
+  }
+
+  Router& _router;
+};
+
 std::filesystem::path MakePrivateFolder(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
@@ -53,9 +78,10 @@ LocalServices::LocalServices(Options options) {
   if (port <= 0) throw std::runtime_error("The local services cannot listen on port " + std::to_string(wanted));
   context.root = "http://127.0.0.1:" + std::to_string(port);
 
+  StartingOver router(server);
   for (auto addRoutes : {AddAccountRoutes, AddProfileRoutes, AddProgressRoutes, AddContentRoutes, AddVideoRoutes,
                          AddReportRoutes, AddPageRoutes, AddHandwritingRoutes}) {
-    addRoutes(server, context);
+    addRoutes(router, context);
   }
   server.Start();
 }

@@ -109,6 +109,17 @@ TEST_F(MembershipTest, OnlyTheServersRefusalEndsASession) {
   EXPECT_FALSE(login.value().Succeeded() || KWTVZWrapper::CheckLoginStatus());
 }
 
+TEST_F(MembershipTest, ASessionThatTheServerEndedIsNoFailureOfTheProfile) {
+  SignUp();
+  platform::SystemStore::Write("account", platform::SystemStore::Read("account").Set("refresh_token", "ended"));
+  ProfileManager::Instance()->InitProfile();
+  Step(20);
+  EXPECT_FALSE(KWTVZWrapper::CheckLoginStatus());
+  EXPECT_FALSE(ProfileManager::Instance()->GetProfile());
+  EXPECT_FALSE(Find("popup_error(Clone)"));
+  EXPECT_FALSE(TakeLogged("Profile fetch failure"));
+}
+
 TEST_F(MembershipTest, ANewProfileLeadsHomeAndBringsItsProgressBack) {
   SignUp();
   const auto profiles = ProfileManager::Instance();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
 namespace local_services {
 namespace {
@@ -38,6 +41,27 @@ class LocalServicesTest : public testing::Test {
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories((folder / file).parent_path());
     std::ofstream(folder / file) << text;
+  }
+  static std::string Contents(const fs::path& file) {
+    return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
+  }
+  // Where the table's first page lies in the file, and the length of a page.
+  static std::pair<std::size_t, std::size_t> FirstPageOf(const fs::path& file, const std::string& table) {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = ?",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    std::pair<std::size_t, std::size_t> place;
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto size = static_cast<std::size_t>(sqlite3_column_int64(statement, 1));
+      place = {static_cast<std::size_t>(sqlite3_column_int64(statement, 0) - 1) * size, size};
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return place;
   }
   void Restart() {
     services.emplace(Options{folder / "data", folder / "content", 0,
@@ -212,6 +236,34 @@ TEST_F(LocalServicesTest, ServesWhatTheAppAsksForAtStartEvenWithADamagedDatabase
   const json longReport = {{"log", std::vector(1000, json({{"event", "a&b=100%"}}))}};
   EXPECT_EQ(Post("/q.php", "data=" + longReport.dump(2), {}, "application/x-www-form-urlencoded").status, 200);
   EXPECT_EQ(Post("/gubblefin/subscribe/", R"({"deviceuid": "1"})").status, 200);
+}
+
+TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndIsAnsweredFromAFreshOne) {
+  const json lost = SignUpWithProfile("mom@example.org");
+  services.reset();
+  // Only the profiles' page is spoilt, so the file opens, and the account and its tokens read, as if all were well.
+  const auto [offset, size] = FirstPageOf(folder / "data/services/services.db", "profiles");
+  std::string damaged = Contents(folder / "data/services/services.db");
+  ASSERT_GT(offset, 0u);
+  ASSERT_LE(offset + size, damaged.size());
+  std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(offset), size, 'x');
+  Write("data/services/services.db", damaged);
+  Restart();
+
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(lost)).status, 401);
+  EXPECT_EQ(Account("token", lost).status, 401);
+  const json session = SignUpWithProfile("mom@example.org");
+  Restart();
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(Account("token", session).Json())).Json()[0]["name"], "Mina");
+
+  services.reset();
+  std::vector<fs::path> kept;
+  for (const fs::path& file : fs::directory_iterator(folder / "data/services")) {
+    const std::string name = file.filename();
+    if (name.starts_with("services.db.damaged-") && !name.ends_with("-wal")) kept.push_back(file);
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(Contents(kept[0]), damaged);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include "engine/core/time.h"
 #include "engine/objects/scenes.h"
 #include "engine/storage/files.h"
@@ -6,6 +8,7 @@
 #include "engine/web/web.h"
 #include "foundation/popups/popup.h"
 #include "foundation/settings/kw_setting_app_infomation.h"
+#include "platform/device/system_store.h"
 #include "shell/patcher/kw_patch_data_container.h"
 #include "shell/patcher/kw_patcher_data_parsor.h"
 #include "shell/shell.h"
@@ -46,6 +49,16 @@ class StartUpTest : public AppTest {
   }
   bool ShowsADialog() {
     return StepUntil([] { return static_cast<bool>(Find("NativeDialog")); });
+  }
+  // Signs a family up on the local services, and keeps the session as the app would.
+  void SignUp() {
+    const auto reply = httplib::Client(services.Root())
+                           .Post("/api/v1/account/signup", R"({"email": "mom@example.org", "password": "sea horses"})",
+                                 "application/json");
+    ASSERT_TRUE(reply && reply->status == 200);
+    Json session = Json::Parse(reply->body);
+    session.Remove("access_token");
+    ASSERT_TRUE(platform::SystemStore::Write("account", session));
   }
   bool Reported(const std::string& text) {
     return std::ranges::any_of(server.TakeBodies("/q.php"), [&](const auto& body) { return Contains(body, text); });
@@ -111,6 +124,27 @@ std::vector<ServerCase> ServerCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadServerTest, testing::ValuesIn(ServerCases()), testing::PrintToStringParamName());
+
+TEST_F(StartUpTest, AFailedProfileFetchStillLeadsToTheMap) {
+  Serve({kVersionFile});
+  SignUp();
+  for (const char* root : {"content_root", "content_test_root"}) Settings::Set(root, server.Root());
+  server.Set("/api/v1/profile", {R"({"error": "internal"})", 500});
+  Launch();
+  EXPECT_TRUE(ReachesTheMap());
+  EXPECT_TRUE(TakeLogged("Profile fetch failure"));
+}
+
+TEST_F(StartUpTest, AFailedProgressFetchStillLeadsToTheMap) {
+  Serve({kVersionFile});
+  SignUp();
+  for (const char* root : {"content_root", "content_test_root"}) Settings::Set(root, server.Root());
+  server.Set("/api/v1/profile", {R"([{"id": 1, "age": 4, "name": "Mina", "image": {"code": "mom", "src": ""}}])"});
+  server.Set("/api/v1/runningpass", {R"({"error": "internal"})", 500});
+  Launch();
+  EXPECT_TRUE(ReachesTheMap());
+  EXPECT_TRUE(TakeLogged("Progress fetch failure"));
+}
 
 TEST(VersionCheck, OnlyANewerReadableVersionIsAnUpdate) {
   const std::tuple<const char*, const char*, bool> rows[] = {

@@ -33,26 +33,34 @@ void OpenScene(const std::string& name) {
 
 }  // namespace
 
-void ProfileManager::InitProfile() {
+void ProfileManager::InitProfile(engine::Action otherwise) {
   _profile.reset();
   _isDefault = false;
   if (!Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus()) return;
-  MembershipManager::PerformActionWithFreshTokens(
-      [](const TVZCallbackResult& tokens) { Instance()->SyncProfile(tokens.accessToken, true); });
+  MembershipManager::PerformActionWithFreshTokens([otherwise = std::move(otherwise)](const TVZCallbackResult& tokens) {
+    // A session that the server no longer knows has signed the family out: there is no profile to fetch.
+    if (!tokens.Succeeded() && !Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus()) {
+      Log::Warning("The sign-in has ended; the family plays signed out");
+      if (otherwise) otherwise();
+      return;
+    }
+    Instance()->SyncProfile(tokens.accessToken, true, {}, otherwise);
+  });
 }
 
-void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, engine::Action action) {
+void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, engine::Action action,
+                                 engine::Action otherwise) {
   Log::Debug("Sync profile");
+  const auto failed = [this, otherwise](const std::string& message) { HandleFailure(message, otherwise); };
   const auto takeFirst = [=, this](const Json& profiles) {
-    if (!profiles.IsArray()) return HandleFailure("the reply is not a list of profiles");
+    if (!profiles.IsArray()) return failed("the reply is not a list of profiles");
     _profile.reset();
     if (profiles.Size() == 0) return OpenScene(CommonConstant::SceneProfile);
     _profile = Profile::FromJson(profiles[0]);
     if (!isInit) return MoveToResult();
-    _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SyncProgress(accessToken, action);
+    _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SyncProgress(accessToken, action, otherwise);
   };
-  engine::RestClient::Get(ProfileRequest(accessToken))
-      .Then(takeFirst, std::bind_front(&ProfileManager::HandleFailure, this));
+  engine::RestClient::Get(ProfileRequest(accessToken)).Then(takeFirst, failed);
 }
 
 void ProfileManager::CreateProfile(const std::string& name, int age, int imageIndex) {
@@ -80,7 +88,7 @@ void ProfileManager::PostRequest(Json body) {
       SyncProfile(token, false);
     };
     engine::RestClient::Post(ProfileRequest(tokens.accessToken), body)
-        .Then(fetchAgain, std::bind_front(&ProfileManager::HandleFailure, this));
+        .Then(fetchAgain, [this](const std::string& message) { HandleFailure(message); });
   });
 }
 
@@ -89,7 +97,8 @@ void ProfileManager::MoveToResult() {
   onResult.Invoke();
 }
 
-void ProfileManager::HandleFailure(const std::string& message) {
+void ProfileManager::HandleFailure(const std::string& message, const engine::Action& otherwise) {
   Log::Error("Profile fetch failure code: 402 ", message);
+  if (otherwise) return otherwise();
   TheTolvenzaCompany::English::UI::PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
 }

@@ -120,7 +120,8 @@ std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const st
   return request;
 }
 
-void ActivityProgressManager::SyncProgress(const std::string& accessToken, engine::Action action) {
+void ActivityProgressManager::SyncProgress(const std::string& accessToken, engine::Action action,
+                                           engine::Action otherwise) {
   const auto request = ProfileQuery(kRunningPassPath, accessToken);
   if (!request) return;
   const auto received = [this, action = std::move(action)](const engine::Json& answer) {
@@ -129,7 +130,12 @@ void ActivityProgressManager::SyncProgress(const std::string& accessToken, engin
     const bool inLibrary = LibraryManager::Instance()->isLibraryPlayMode;
     SceneLoader::Instance()->LoadScene(inLibrary ? CommonConstant::SceneLibrary : CommonConstant::SceneMain);
   };
-  engine::RestClient::Get(*request).Then(received, HandleFailure);
+  const auto failed = [otherwise = std::move(otherwise)](const std::string& message) {
+    if (!otherwise) return HandleFailure(message);
+    LogFailure(message);
+    otherwise();
+  };
+  engine::RestClient::Get(*request).Then(received, failed);
 }
 
 void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
@@ -152,9 +158,13 @@ void ActivityProgressManager::FetchCoin() {
 }
 
 void ActivityProgressManager::HandleFailure(const std::string& message) {
+  LogFailure(message);
+  PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
+}
+
+void ActivityProgressManager::LogFailure(const std::string& message) {
   engine::Log::Error(ErrorManager::ErrorMessage::PROGRESS_FETCH_FAILURE,
                      " code: ", ErrorManager::ErrorCode::PROGRESS_FETCH_FAILURE, " ", message);
-  PopupManager::Instance()->LoadPopup(CommonConstant::PopupError);
 }
 
 }  // namespace _1_Activity::Framework::Common

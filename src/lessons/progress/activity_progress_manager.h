@@ -28,11 +28,13 @@ class ActivityProgressManager final : public Kestrowind::Util::ServiceSingleton<
   // Pushes the progress to the server.
   void FetchProgress();
   // Merges the server's progress into ours, then runs `action`, or without one opens the map or the library.
-  void SyncProgress(const std::string& accessToken, engine::Action action = {});
+  // When the fetch fails, `otherwise` runs after the failure is logged; without it the error pop-up shows.
+  void SyncProgress(const std::string& accessToken, engine::Action action = {}, engine::Action otherwise = {});
   void FetchCoin();
   static void HandleFailure(const std::string& message);
 
  private:
+  static void LogFailure(const std::string& message);
   // A request about the current child; nothing, after reporting it, when there is none.
   static std::optional<engine::WebRequest> ProfileQuery(const std::string& path, const std::string& accessToken);
   void Push(const std::string& accessToken) const;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -52,6 +53,19 @@ nlohmann::ordered_json ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+bool IsDamage(int status) {
+  const int primary = status & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A name that no earlier damaged copy has, even one from the same second.
+std::string AsideName(const std::filesystem::path& file) {
+  const std::string stem = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
+  std::string name = stem;
+  for (int copy = 2; std::filesystem::exists(name); ++copy) name = stem + "-" + std::to_string(copy);
+  return name;
+}
+
 }  // namespace
 
 Database::~Database() { sqlite3_close(_connection); }
@@ -59,28 +73,49 @@ Database::~Database() { sqlite3_close(_connection); }
 std::vector<nlohmann::ordered_json> Database::Query(const std::string& sql, const std::vector<Value>& values) {
   const std::lock_guard lock(_mutex);
   if (!_connection) Open();
-
-  sqlite3_stmt* statement = nullptr;
-  int status = sqlite3_prepare_v2(_connection, sql.c_str(), -1, &statement, nullptr);
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
   std::vector<nlohmann::ordered_json> rows;
-  if (status == SQLITE_OK) {
-    for (int index = 0; const Value& value : values) Bind(statement, ++index, value);
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  const int status = Run(sql, values, rows);
+  if (IsDamage(status)) {
+    const std::string reason = sqlite3_errmsg(_connection);
+    SetAside();
+    Open();
+    throw Renewed(reason);
   }
   if (status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(_connection));
   return rows;
 }
 
+int Database::Run(const std::string& sql, const std::vector<Value>& values, std::vector<nlohmann::ordered_json>& rows) {
+  sqlite3_stmt* statement = nullptr;
+  int status = sqlite3_prepare_v2(_connection, sql.c_str(), -1, &statement, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  if (status == SQLITE_OK) {
+    for (int index = 0; const Value& value : values) Bind(statement, ++index, value);
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
+  }
+  return status;
+}
+
 void Database::Open() {
   int status = TryOpen();
-  if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
-    const std::string aside = _file.string() + ".damaged-" + std::to_string(std::time(nullptr));
-    spdlog::warn("[LocalServices] The database is damaged; it is kept as {}", aside);
-    std::filesystem::rename(_file, aside);
+  if (IsDamage(status)) {
+    SetAside();
     status = TryOpen();
   }
   if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
+}
+
+// The journal goes along, since the file's last changes may be in it alone: a checkpoint on closing would write
+// them into the damaged file, and the fresh file would delete it.
+void Database::SetAside() {
+  if (_connection) sqlite3_db_config(_connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(std::exchange(_connection, nullptr));
+  const std::string aside = AsideName(_file);
+  spdlog::warn("[LocalServices] The database is damaged; it is kept as {}", aside);
+  std::filesystem::rename(_file, aside);
+  std::error_code absent;
+  std::filesystem::rename(_file.string() + "-wal", aside + "-wal", absent);
+  std::filesystem::remove(_file.string() + "-shm", absent);
 }
 
 int Database::TryOpen() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,9 +14,17 @@ struct sqlite3;
 namespace local_services {
 
 // The services' SQLite file. It is opened by the first query, so that starting the app does not wait for it.
+// A file that SQLite finds damaged, at the opening or in any later query, is set aside with its journal and a
+// fresh one takes its place.
 class Database final {
  public:
   using Value = std::variant<std::int64_t, std::string>;
+
+  // Thrown by a query that found the file damaged, once the fresh one is open. What was read before came from
+  // the old file, so the work that read it should start over.
+  struct Renewed final : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
 
   explicit Database(std::filesystem::path file) : _file(std::move(file)) {}
   ~Database();
@@ -26,6 +35,8 @@ class Database final {
  private:
   void Open();
   int TryOpen();
+  int Run(const std::string& sql, const std::vector<Value>& values, std::vector<nlohmann::ordered_json>& rows);
+  void SetAside();
 
   const std::filesystem::path _file;
   std::mutex _mutex;

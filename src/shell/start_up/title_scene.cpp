@@ -118,10 +118,14 @@ Routine TitleScene::MoveScene() {
   while (Patcher::KWPatcherDataParsor::IsUpdatePending()) co_await NextFrame();
   const Task<> loading = PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
   co_await loading;
-  if (KWTVZWrapper::CheckLoginStatus()) {
-    ProfileManager::Instance()->InitProfile();
-  } else {
+  const auto toTheMap = [] {
     TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(CommonConstant::SceneMain);
+  };
+  // Nothing on the title can be touched, so a failed fetch must not end the way here: the map tries again.
+  if (KWTVZWrapper::CheckLoginStatus()) {
+    ProfileManager::Instance()->InitProfile(toTheMap);
+  } else {
+    toTheMap();
   }
 }
 
