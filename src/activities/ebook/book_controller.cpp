@@ -22,8 +22,8 @@ TexturePtr CapturePage(bool isNext) {
   const int width = picture->Width(), twelfth = width / 12;
   const int from = isNext ? 11 * twelfth : 0, to = isNext ? width : 3 * twelfth;
   const std::span<Pixel> pixels = picture->EditPixels();
+  // Clear is black with no alpha, so the picture keeps its alpha multiplied in.
   for (auto row = pixels.begin(); row != pixels.end(); row += width) std::fill(row + from, row + to, Pixel{});
-  picture->opaque = false;
   return picture;
 }
 

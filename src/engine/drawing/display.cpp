@@ -190,6 +190,8 @@ TexturePtr Display::Capture() {
   // The last picture, once nobody else holds it, lends its memory and its copy on the card to the next.
   if (_capture.use_count() != 1 || _capture->Width() != width || _capture->Height() != height)
     _capture = Texture::Create(width, height);
+  // The screen is opaque.
+  _capture->premultiplied = true;
   const std::span<Pixel> pixels = _capture->EditPixels();
   const SDL_Rect screen{0, 0, width, height};
   SDL_RenderReadPixels(_renderer, &screen, SDL_PIXELFORMAT_RGBA32, pixels.data(),

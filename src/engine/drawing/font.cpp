@@ -57,7 +57,7 @@ struct GlyphAtlas {
     if (pages.empty() || y + height > kPageSize) {
       pages.push_back(Texture::Create(kPageSize, kPageSize));
       // Grey levels in all four channels are white with its alpha multiplied in.
-      pages.back()->opaque = true;
+      pages.back()->premultiplied = true;
       x = y = rowHeight = 0;
     }
     const auto pixels = pages.back()->EditPixels({x, y, width, height});

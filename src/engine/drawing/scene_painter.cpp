@@ -179,7 +179,7 @@ void ScenePainter::Quad(const TexturePtr& texture, const std::array<Vec2, 4>& lo
   const float squeeze = std::max(_toScreen.x.Length(), _toScreen.y.Length()) /
                         std::max(std::min(_toScreen.x.Length(), _toScreen.y.Length()), 1e-6f);
   if (!texture) return Add(nullptr, corners, uv, color);
-  const auto& level = texture->Internal().OnCard(_renderer, stretch(1) * stretch(3) * squeeze, texture->opaque);
+  const auto& level = texture->Internal().OnCard(_renderer, stretch(1) * stretch(3) * squeeze, texture->premultiplied);
   if (level.strips.size() == 1) return Add(level.strips[0].texture, corners, uv, color);
   for (const auto& strip : level.strips) AddStrip(strip, level.height, corners, uv, color);
 }

@@ -151,10 +151,10 @@ SDL_Texture* ReuseOrMake(SDL_Renderer* renderer, int width, int height) {
   return texture;
 }
 
-void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool opaque) {
+void UploadPart(SDL_Texture* texture, const Bitmap& bitmap, PixelRect part, bool premultiplied) {
   const SDL_Rect rect{part.x, part.y, part.width, part.height};
   const Pixel* first = bitmap.pixels.data() + static_cast<size_t>(part.y) * bitmap.width + part.x;
-  if (opaque) {
+  if (premultiplied) {
     SDL_UpdateTexture(texture, &rect, first, bitmap.width * static_cast<int>(sizeof(Pixel)));
     return;
   }
@@ -216,7 +216,7 @@ void Texture::Data::Prefetch() {
   detail::RunInBackground([job] { (*job)(); });
 }
 
-const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool opaque) {
+const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool premultiplied) {
   MarkUsed(*this);
   if (!read) {
     if (levels.empty()) {
@@ -224,7 +224,8 @@ const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float 
       levels.push_back({.strips = {{texture, 0, bitmap.height, 0, bitmap.height}}, .height = bitmap.height});
       changed = PixelRect{0, 0, bitmap.width, bitmap.height};
     }
-    if (const auto part = std::exchange(changed, {})) UploadPart(levels[0].strips[0].texture, bitmap, *part, opaque);
+    if (const auto part = std::exchange(changed, {}))
+      UploadPart(levels[0].strips[0].texture, bitmap, *part, premultiplied);
     return levels[0];
   }
   if (levels.empty()) {

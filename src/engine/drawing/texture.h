@@ -60,8 +60,9 @@ class Texture final {
   // Bilinear, with coordinates from 0 to 1 that are held at the edges.
   Color Sample(Vec2 uv) const;
 
-  // Promises that every pixel is opaque, which makes uploads cheaper.
-  bool opaque = false;
+  // Promises that the colours already have their alpha multiplied in, as opaque ones do, which makes uploads
+  // cheaper.
+  bool premultiplied = false;
 
   struct Data;
   Data& Internal() const { return *_data; }

@@ -57,7 +57,7 @@ struct Texture::Data {
   // Starts decoding a lazy texture in the background.
   void Prefetch();
   // The size that suits a drawing `area` screen pixels large, or the nearest one on the card so far.
-  const Level& OnCard(SDL_Renderer* renderer, float area, bool opaque);
+  const Level& OnCard(SDL_Renderer* renderer, float area, bool premultiplied);
   void Unload();
 
   Bitmap bitmap;

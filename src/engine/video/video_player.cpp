@@ -157,7 +157,7 @@ void VideoPlayer::Show(const TexturePtr& picture) {
   if (!picture) return;
   if (!_picture || _picture->Width() != picture->Width() || _picture->Height() != picture->Height()) {
     _picture = picture;
-    _picture->opaque = true;
+    _picture->premultiplied = true;
     return;
   }
   // The pixels change hands, so that the texture on the graphics card stays.

@@ -88,7 +88,7 @@ void InkCanvas::ResetPaint() {
   for (PaintSet& set : PaintDatas) {
     if (set.mainTexture) {
       set.paintMainTexture = set.material->textures[set.mainTextureName] = set.mainTexture->Copy();
-      set.paintMainTexture->opaque = false;
+      set.paintMainTexture->premultiplied = false;
     } else {
       engine::Log::Warning("To take advantage of the main texture paint must set main texture to materials.");
     }
