@@ -8,6 +8,8 @@
 // As `AppTest`, with an activity of the library started from a lesson's data, which a test may alter first.
 class GameTest : public AppTest {
  protected:
+  using AppTest::AppTest;
+
   static engine::Json LessonData(const std::string& key);
   // Fetches the activity's bundle, starts it and waits until it has been set up.
   void Play(const engine::Json& data);
