@@ -22,6 +22,8 @@ void EbookSlideManager::Awake() {
 void EbookSlideManager::TouchBegin(const engine::Touch& touch) {
   engine::Log::Debug("[EBookSlide] TouchBegin");
   xStart = WorldXOf(touch);
+  // Each touch decides anew: a quick tap, which sends no drag, must not repeat the last swipe.
+  _ebookSlideDirection = SlideDirection::None;
 }
 
 void EbookSlideManager::TouchDrag(const engine::Touch& touch) {

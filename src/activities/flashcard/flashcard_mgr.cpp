@@ -14,6 +14,16 @@ namespace TheTolvenzaCompany::Flashcard {
 
 using namespace engine;
 
+namespace {
+
+// Counted in UTF-16 units, as a phone counts the letters of a text.
+std::ptrdiff_t TextUnits(const std::string& text) {
+  const std::u32string letters = DecodeUtf8(text);
+  return std::ssize(letters) + std::ranges::count_if(letters, [](char32_t letter) { return letter > 0xFFFF; });
+}
+
+}  // namespace
+
 void FlashcardMgr::InitGame() {
   Instance = this;
   _data = DataAs<FlashcardContentData>();
@@ -51,8 +61,9 @@ void FlashcardMgr::SetTopicButton() {
   const auto label = button->Child(0)->Get<Text>();
   label->SetText(topic);
 
-  const bool isLong = topic.size() >= 8;
-  if (topic.size() >= 4 && !isLong) return;
+  const auto length = TextUnits(topic);
+  const bool isLong = length >= 8;
+  if (length >= 4 && !isLong) return;
   button->Get<Image>()->SetSprite(_data->GetFlashcardData()->GetTopicBgs().at(isLong));
   button->SetSize({414, 205});
   label->style.size = 186;
