@@ -132,6 +132,7 @@ Ref<Arrow_ArrowController> GameShootArrow::SpawnArrow() {
   const auto arrow = spare != poolArrow.end()
                          ? *spare
                          : poolArrow.emplace_back(Instantiate(arrowPrefab, &Owner())->Get<Arrow_ArrowController>());
+  arrow->Owner().SetLocalScale({1, 1, 1});
   arrow->Owner().SetActive(true);
   return arrow;
 }
