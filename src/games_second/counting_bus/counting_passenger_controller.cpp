@@ -20,6 +20,13 @@ void Counting_PassengerController::Start() {
       .SetOnTouchEnd(this, [this] { Drop(); });
 }
 
+void Counting_PassengerController::OnEnable() {
+  isOnBus = false;
+  if (passengerType == PassengerType::inside) return;
+  Owner().SetLocalPosition(chStartLocalPos);
+  PlayAnim("_idle");
+}
+
 void Counting_PassengerController::PlayAnim(const std::string& suffix) const {
   Owner().Child(0)->Get<Animator>()->Play(Owner().Name() + suffix);
 }
@@ -74,5 +81,6 @@ void Counting_PassengerController::GetOff() {
   game->ShowTipForInduce();
   Owner().SetActive(false);
   Owner().SetParent(Owner().Parent()->Parent(), false);
+  Owner().SetLocalPosition(chStartLocalPos);
   game->outsideGroup->AssignPosition(chIndex, PassengerType::inside);
 }

@@ -16,7 +16,7 @@ class Counting_PassengerController final : public engine::Component {
 
  private:
   void Start() override;
-  void OnEnable() override { isOnBus = false; }
+  void OnEnable() override;
   void OnTriggerEnter(engine::Collider& other) override { NoteContact(other, true); }
   void OnTriggerExit(engine::Collider& other) override { NoteContact(other, false); }
   void NoteContact(const engine::Collider& other, bool touching);
