@@ -1,3 +1,6 @@
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "foundation/sound/sound_setting.h"
 #include "games_second/counting_bus/counting_bus_controller.h"
 #include "games_second/counting_bus/counting_outside_group_controller.h"
 #include "games_second/counting_bus/game_counting.h"
@@ -36,6 +39,25 @@ TEST_F(CountingBusTest, PassengersKeepTheirSizeThroughQuickTapsAndARide) {
   Click(ScreenPoint(*rider));
   StepSeconds(0.3);
   EXPECT_EQ(FirstInQueue()->LocalScale(), size) << "after a ride";
+}
+
+TEST_F(CountingBusTest, TheArrivalTurnsTheEffectsDownOnlyUntilTheGameIsLeft) {
+  const auto game = GameCounting::Instance;
+  for (int stop = 0; stop < 4; ++stop) {
+    ASSERT_TRUE(StepUntil([&] { return game->canTouch; }));
+    game->quizNumber = game->bus->GetCount();
+    Step();
+  }
+  std::shared_ptr<const MixerGroup> effects;
+  ASSERT_TRUE(StepUntil([&] {
+    for (const auto& source : FindAllOfType<AudioSource>()) {
+      if (source->outputGroup && source->outputGroup->name == "SFX") effects = source->outputGroup;
+    }
+    return effects && effects->decibels == -10;
+  }));
+  Destroy(&game->Owner());
+  Step();
+  EXPECT_EQ(effects->decibels, Kestrowind::Util::SoundSetting::SFXVolume());
 }
 
 }  // namespace
