@@ -34,9 +34,8 @@ void Utils::TouchScaleMotion(engine::Ref<engine::Object> target, bool grow, floa
 }
 
 engine::Routine Utils::CorTouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds) {
-  constexpr float kGrowth = 1.08f;
   const engine::Vec3 from = target->LocalScale();
-  const engine::Vec3 to = grow ? from * kGrowth : from / kGrowth;
+  const engine::Vec3 to = grow ? from * kTouchGrowth : from / kTouchGrowth;
   for (float elapsed = 0; target && elapsed < seconds;) {
     elapsed += engine::Time::Delta();
     target->SetLocalScale(engine::Lerp(from, to, elapsed / seconds));

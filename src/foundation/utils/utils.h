@@ -14,6 +14,8 @@ enum class DesiredOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Lan
 // Operations that several screens share.
 class Utils final : public Kestrowind::Util::ServiceSingleton<Utils> {
  public:
+  static constexpr float kTouchGrowth = 1.08f;
+
   // Grows a touched object by 8 %, or shrinks it back. One motion runs at a time in the whole app.
   void TouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds);
 

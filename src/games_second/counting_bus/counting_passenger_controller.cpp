@@ -12,11 +12,19 @@ using TheTolvenzaCompany::English::Utils::Utils;
 
 void Counting_PassengerController::Start() {
   chStartLocalPos = Owner().LocalPosition();
+  _restScale = Owner().LocalScale();
   Owner()
       .Get<Kestrowind::Dev::TouchReciever>()
       ->SetOnTouchBegin(this, &Counting_PassengerController::Grab)
       .SetOnTouchDrag(this, &Counting_PassengerController::Follow)
       .SetOnTouchEnd(this, [this] { Drop(); });
+}
+
+void Counting_PassengerController::OnEnable() {
+  isOnBus = false;
+  if (passengerType == PassengerType::inside) return;
+  Owner().SetLocalPosition(chStartLocalPos);
+  PlayAnim("_idle");
 }
 
 void Counting_PassengerController::PlayAnim(const std::string& suffix) const {
@@ -36,6 +44,7 @@ void Counting_PassengerController::Grab(const Touch& touch) {
   Owner().SetParent(Owner().Parent()->Parent(), false);
   Follow(touch);
   PlayAnim("_drag");
+  Owner().SetLocalScale(_restScale);
   Utils::Instance()->TouchScaleMotion(&Owner(), true, 0.05f);
 }
 
@@ -49,6 +58,8 @@ void Counting_PassengerController::Follow(const Touch& touch) {
 void Counting_PassengerController::Drop() {
   if (!std::exchange(_held, false)) return;
   const auto game = GameCounting::Instance;
+  // From the full size, as a quick tap cuts the growth short and would otherwise leave the passenger smaller.
+  Owner().SetLocalScale(_restScale * Utils::kTouchGrowth);
   Utils::Instance()->TouchScaleMotion(&Owner(), false, 0.05f);
   if (game->canTouch) game->ShowTipForInduce();
   // Another finger may have won the stage meanwhile; then the passenger goes back to the queue.
@@ -70,5 +81,6 @@ void Counting_PassengerController::GetOff() {
   game->ShowTipForInduce();
   Owner().SetActive(false);
   Owner().SetParent(Owner().Parent()->Parent(), false);
+  Owner().SetLocalPosition(chStartLocalPos);
   game->outsideGroup->AssignPosition(chIndex, PassengerType::inside);
 }

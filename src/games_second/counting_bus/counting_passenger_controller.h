@@ -16,7 +16,7 @@ class Counting_PassengerController final : public engine::Component {
 
  private:
   void Start() override;
-  void OnEnable() override { isOnBus = false; }
+  void OnEnable() override;
   void OnTriggerEnter(engine::Collider& other) override { NoteContact(other, true); }
   void OnTriggerExit(engine::Collider& other) override { NoteContact(other, false); }
   void NoteContact(const engine::Collider& other, bool touching);
@@ -26,6 +26,7 @@ class Counting_PassengerController final : public engine::Component {
   void GetOff();
 
   engine::Vec3 chStartLocalPos;
+  engine::Vec3 _restScale{1, 1, 1};
   bool isOnBus = false;
   bool _held = false;
 };

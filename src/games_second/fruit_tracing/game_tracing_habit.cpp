@@ -3,22 +3,14 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "foundation/sound/kw_sound_manager.h"
-#include "foundation/sound/sound_setting.h"
 #include "games_second/fruit_tracing/tracing_habit_selection_obj_container.h"
 
 using namespace engine;
 using Kestrowind::Util::KWSoundManager;
-using Kestrowind::Util::SoundSetting;
 
 void GameTracingHabit::Awake() {
   Instance = this;
   introAnim->SetEnabled(false);
-}
-
-void GameTracingHabit::OnDestroy() {
-  BaseGameFramework::OnDestroy();
-  // The first prompt turns the effect group up, and the rest of the app must not inherit that.
-  if (const auto sound = FindOfType<KWSoundManager>()) sound->OnChangeSFXVol(SoundSetting::SFXVolume());
 }
 
 void GameTracingHabit::InitGame() {

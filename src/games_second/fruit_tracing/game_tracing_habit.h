@@ -47,7 +47,6 @@ class GameTracingHabit final : public Kestrowind::Dev::BaseGameFramework {
 
  private:
   void Awake() override;
-  void OnDestroy() override;
   engine::Routine CorTutorial();
   engine::Routine CorAllowTouches();
 

@@ -73,6 +73,9 @@ Sprite ShadowMatchObject::ShadowSprite() const {
 }
 
 void ShadowMatchObject::Grab() {
+  // A shadow caught on its way back stays with the finger.
+  needMoveToTargetPosition = false;
+  _elapsedTime = 0;
   GameShadowMatch::instance->RemoveHint();
   PlaySound(ShadowMatchSoundName::Touch);
   Owner().SetLocalScale(kStartScale);

@@ -15,6 +15,7 @@
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
 #include "foundation/sound/kw_sound_manager.h"
+#include "foundation/sound/sound_setting.h"
 #include "lessons/free_games/free_contents_ctrl.h"
 #include "lessons/library/library_manager.h"
 #include "lessons/navigation/activity_navigator.h"
@@ -126,6 +127,9 @@ engine::Routine BaseGameFramework::CorGoToNextActivity() {
 
 void BaseGameFramework::OnDestroy() {
   if (_audioSource) _audioSource->Pause();
+  // Some games play a sound at a mixer level of their own, which the rest of the app must not inherit.
+  if (const auto sounds = engine::FindOfType<Kestrowind::Util::KWSoundManager>())
+    sounds->OnChangeSFXVol(Kestrowind::Util::SoundSetting::SFXVolume());
 }
 
 }  // namespace Kestrowind::Dev
