@@ -30,18 +30,24 @@ constexpr std::array<Avatar, 6> kAvatars{{{"gubblefin", "gfn"},
 }  // namespace
 
 void Utils::TouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds) {
-  RestartRoutine(_scaleCor, CorTouchScaleMotion(std::move(target), grow, seconds));
+  // The motion that this one cuts short ends first. A quick tap would otherwise shrink from a growth only
+  // begun, and leave the thing a little smaller each time.
+  if (_scaling) _scaling->SetLocalScale(_scalingTo);
+  const engine::Vec3 from = target->LocalScale();
+  _scaling = target;
+  _scalingTo = grow ? from * kTouchGrowth : from / kTouchGrowth;
+  RestartRoutine(_scaleCor, CorTouchScaleMotion(std::move(target), from, _scalingTo, seconds));
 }
 
-engine::Routine Utils::CorTouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds) {
-  const engine::Vec3 from = target->LocalScale();
-  const engine::Vec3 to = grow ? from * kTouchGrowth : from / kTouchGrowth;
+engine::Routine Utils::CorTouchScaleMotion(engine::Ref<engine::Object> target, engine::Vec3 from, engine::Vec3 to,
+                                           float seconds) {
   for (float elapsed = 0; target && elapsed < seconds;) {
     elapsed += engine::Time::Delta();
     target->SetLocalScale(engine::Lerp(from, to, elapsed / seconds));
     co_await engine::NextFrame();
   }
   if (target) target->SetLocalScale(to);
+  _scaling = nullptr;
 }
 
 bool Utils::IsPhone(bool landscape) {

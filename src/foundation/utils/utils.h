@@ -16,7 +16,8 @@ class Utils final : public Kestrowind::Util::ServiceSingleton<Utils> {
  public:
   static constexpr float kTouchGrowth = 1.08f;
 
-  // Grows a touched object by 8 %, or shrinks it back. One motion runs at a time in the whole app.
+  // Grows a touched object by 8 %, or shrinks it back. One motion runs at a time in the whole app; one that
+  // is cut short by the next is finished at once.
   void TouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds);
 
   static bool IsPhone(bool landscape);
@@ -38,10 +39,13 @@ class Utils final : public Kestrowind::Util::ServiceSingleton<Utils> {
   void LoginAction() { StartRoutine(CorLoginAction()); }
 
  private:
-  engine::Routine CorTouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds);
+  engine::Routine CorTouchScaleMotion(engine::Ref<engine::Object> target, engine::Vec3 from, engine::Vec3 to,
+                                      float seconds);
   engine::Routine CorLoginAction();
 
   engine::RoutineHandle _scaleCor;
+  engine::Ref<engine::Object> _scaling;
+  engine::Vec3 _scalingTo;
 };
 
 }  // namespace TheTolvenzaCompany::English::Utils
