@@ -14,8 +14,6 @@ enum class DesiredOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Lan
 // Operations that several screens share.
 class Utils final : public Kestrowind::Util::ServiceSingleton<Utils> {
  public:
-  static constexpr float kTouchGrowth = 1.08f;
-
   // Grows a touched object by 8 %, or shrinks it back. One motion runs at a time in the whole app; one that
   // is cut short by the next is finished at once.
   void TouchScaleMotion(engine::Ref<engine::Object> target, bool grow, float seconds);
@@ -39,6 +37,8 @@ class Utils final : public Kestrowind::Util::ServiceSingleton<Utils> {
   void LoginAction() { StartRoutine(CorLoginAction()); }
 
  private:
+  static constexpr float kTouchGrowth = 1.08f;
+
   engine::Routine CorTouchScaleMotion(engine::Ref<engine::Object> target, engine::Vec3 from, engine::Vec3 to,
                                       float seconds);
   engine::Routine CorLoginAction();

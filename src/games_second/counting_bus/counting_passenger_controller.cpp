@@ -12,7 +12,6 @@ using TheTolvenzaCompany::English::Utils::Utils;
 
 void Counting_PassengerController::Start() {
   chStartLocalPos = Owner().LocalPosition();
-  _restScale = Owner().LocalScale();
   Owner()
       .Get<Kestrowind::Dev::TouchReciever>()
       ->SetOnTouchBegin(this, &Counting_PassengerController::Grab)
@@ -44,7 +43,6 @@ void Counting_PassengerController::Grab(const Touch& touch) {
   Owner().SetParent(Owner().Parent()->Parent(), false);
   Follow(touch);
   PlayAnim("_drag");
-  Owner().SetLocalScale(_restScale);
   Utils::Instance()->TouchScaleMotion(&Owner(), true, 0.05f);
 }
 
@@ -58,8 +56,6 @@ void Counting_PassengerController::Follow(const Touch& touch) {
 void Counting_PassengerController::Drop() {
   if (!std::exchange(_held, false)) return;
   const auto game = GameCounting::Instance;
-  // From the full size, as a quick tap cuts the growth short and would otherwise leave the passenger smaller.
-  Owner().SetLocalScale(_restScale * Utils::kTouchGrowth);
   Utils::Instance()->TouchScaleMotion(&Owner(), false, 0.05f);
   if (game->canTouch) game->ShowTipForInduce();
   // Another finger may have won the stage meanwhile; then the passenger goes back to the queue.

@@ -26,7 +26,6 @@ class Counting_PassengerController final : public engine::Component {
   void GetOff();
 
   engine::Vec3 chStartLocalPos;
-  engine::Vec3 _restScale{1, 1, 1};
   bool isOnBus = false;
   bool _held = false;
 };
