@@ -183,7 +183,9 @@ Template CloudCurtain() {
 Template Rainbow(const Paints& paints) {
   return {"rainbow", [=](Node scene) {
             const auto rainbow = scene.Order(50).Add<RunB_RainbowController>();
-            scene.Child("sky").Size(6000, 6000).Fill(Color::Rgb(0x9fe4fb));
+            scene.Child("sky").Size(6000, 6000).Fill(Color::Rgb(0xe8fbff));
+            kit::Sheet(scene.Child("air"), Art("rainbow_sky"));
+            kit::Rays(scene.Child("rays").At(0, -900), 3000).Alpha(0.5f);
             scene.Child("bow").At(0, -900).Sprite(Art("rainbow"));
             kit::Sparkles(scene.Child("sparkles"), {2400, 1300});
             const Node slots = scene.Child("group_heart").Group(50);
