@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
 
 #include "engine/animation/tween.h"
 #include "engine/objects/scenes.h"
 #include "engine/physics/physics.h"
+#include "engine/routines/worker.h"
 #include "engine/widgets/text.h"
 #include "tests/support/engine_test.h"
 
@@ -47,6 +52,34 @@ TEST_F(Objects, ASceneWakesWhenCompleteAndTakesAllButKeptObjectsWithIt) {
   EXPECT_EQ(trace, "awake(1) enable start disable destroy ");
   EXPECT_TRUE(kept);
   EXPECT_FALSE(loose);
+}
+
+TEST_F(Objects, ASceneChangeGivesWhatWasFreedBackToTheSystem) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer keeps freed memory of its own accord";
+#endif
+  const auto residentMebibytes = [] {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+  };
+  Scenes::Register("next", [](Node) {});
+  const long base = residentMebibytes();
+  // Small blocks stay on the heap, and the last one keeps the heap from shrinking at its top.
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 4096; ++i) {
+    blocks.push_back(std::make_unique<char[]>(16 << 10));
+    std::memset(blocks.back().get(), 1, 16 << 10);
+  }
+  const auto pin = std::make_unique<char[]>(64);
+  asm volatile("" : : "r"(pin.get()) : "memory");
+  blocks.clear();
+  ASSERT_GT(residentMebibytes(), base + 24);
+
+  Scenes::Load("next");
+  Step();
+  detail::WaitForWorkers();
+  EXPECT_LT(residentMebibytes(), base + 8);
 }
 
 TEST_F(Objects, AnchorsAndReparentingKeepTheirPromises) {
