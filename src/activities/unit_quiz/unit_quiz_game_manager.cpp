@@ -1,6 +1,7 @@
 #include "activities/unit_quiz/unit_quiz_game_manager.h"
 
 #include "activities/unit_quiz/unit_quiz_match.h"
+#include "engine/core/log.h"
 #include "engine/widgets/canvas.h"
 #include "lessons/progress/activity_progress_manager.h"
 
@@ -12,7 +13,8 @@ void UnitQuizGameManager::InitGame() {
   Instance = this;
   IsEnd = false;
   _data = DataAs<UnitQuizContentData>();
-  if (!_data || !_data->GetUnitQuizBank()) throw std::runtime_error("the unit quiz needs a bank");
+  // The match still runs, without a question.
+  if (!_data || !_data->GetUnitQuizBank()) return Log::Error("[UnitQuizGameManager] no question bank");
   const UnitQuizBank& bank = *_data->GetUnitQuizBank();
   const auto type =
       _unitquizTheme == UnitQuizTheme::FIGHT ? RunGame::UnitQuizType::FightGame : RunGame::UnitQuizType::RunGame;

@@ -17,6 +17,8 @@ void UnitQuizMaker::Initialize(const UnitQuizBank& bank) {
 Routine UnitQuizMaker::PrepareQuizList(float seconds) {
   if (seconds != 0) co_await Seconds(seconds);
   co_await NextFrame();
+  // Without a bank no question is asked.
+  if (_pools.empty()) co_return;
   _quizType %= kAbcKind + 1;
   GenerateQuiz(_quizType == kAbcKind ? Random::Range(0, kAbcBanks) : 0);
   ++_quizType;
