@@ -132,6 +132,23 @@ TEST_F(Objects, AnAnimatorFollowsItsParametersRaisesCuesOnceAndUndoesItsPose) {
   EXPECT_TRUE(TakeLogged("actor has no animation state \"dance\""));
 }
 
+TEST_F(Objects, AnimatorsThatShareTheirStatesPlayEachOnItsOwn) {
+  const SharedStates states = Share({{"rest", Clip(1)}, {"jump", Clip(1).MoveY({100})}});
+  const Node first = Node(Object::Create("first")), second = Node(Object::Create("second")).At(10, 0);
+  const auto jumps = first.Animator(states), rests = second.Animator(states);
+  jumps->Play("jump");
+  Step();
+  EXPECT_NEAR(first->ToWorld({}).y, 100, 1);
+  EXPECT_EQ(second->ToWorld({}).y, 0);
+  EXPECT_EQ(rests->StateName(), "rest");
+  jumps->AddState({"rest", Clip(1).Rotate({30})});
+  jumps->Play("rest");
+  rests->Play("rest");
+  Step();
+  EXPECT_EQ(first->GetPose().rotation, 30);
+  EXPECT_EQ(second->GetPose().rotation, 0);
+}
+
 TEST_F(Objects, ATweenCompletesOnceUnlessItsObjectGoes) {
   const Ref<Object> stays = Object::Create("stays"), goes = Object::Create("goes");
   int completed = 0;

@@ -88,6 +88,18 @@ struct Animator::Layer {
 
 Animator::Animator(std::vector<AnimatorState> states) { AddLayer(std::move(states)); }
 
+Animator::Animator(const SharedStates& states) {
+  _layers.push_back(std::make_unique<Layer>(Layer{*states}));
+  if (_layers.back()->states.empty()) AddState({"", Clip(0)});
+}
+
+SharedStates Share(std::vector<AnimatorState> states) {
+  std::vector<std::shared_ptr<const AnimatorState>> shared;
+  shared.reserve(states.size());
+  for (AnimatorState& state : states) shared.push_back(std::make_shared<const AnimatorState>(std::move(state)));
+  return std::make_shared<const std::vector<std::shared_ptr<const AnimatorState>>>(std::move(shared));
+}
+
 Animator::Animator(const Animator& other)
     : Component(other), speed(other.speed), unscaledTime(other.unscaledTime), phase(other.phase) {
   for (const auto& layer : other._layers)

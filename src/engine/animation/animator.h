@@ -27,12 +27,17 @@ struct Transition {
   int value = 1;
 };
 
+// States built once and shared by many animators, such as those of a row of like buttons.
+using SharedStates = std::shared_ptr<const std::vector<std::shared_ptr<const AnimatorState>>>;
+SharedStates Share(std::vector<AnimatorState> states);
+
 // A state machine of clips. It starts in each layer's first state, and again whenever it is enabled.
 class Animator final : public Component {
  public:
   static constexpr bool kCopyable = true;
 
   explicit Animator(std::vector<AnimatorState> states);
+  explicit Animator(const SharedStates& states);
   Animator(const Animator& other);
   ~Animator() override;
 

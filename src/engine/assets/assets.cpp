@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
 #include "engine/drawing/mesh.h"
+#include "engine/routines/worker.h"
 #include "engine/video/video_player.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ struct AssetState {
   std::unordered_map<std::string, Template::Build> templates;
   std::unordered_map<std::string, std::weak_ptr<DataAsset>> data;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
+  // Texts of data assets parsed ahead by `Prepare`, each taken by the next read of its key.
+  std::unordered_map<std::string, Json> parsed;
   int nesting = 0;
 };
 
@@ -99,7 +102,69 @@ void Assets::Read(const std::string& key, Template& asset) {
 }
 
 void Assets::Read(const std::string& key, Json& asset) {
-  asset = Json::Parse(EntryOfType(key, "data").bundle->Read(key));
+  const Index::Entry& entry = EntryOfType(key, "data");
+  if (const auto parsed = TheAssets().parsed.find(key); parsed != TheAssets().parsed.end()) {
+    asset = std::move(parsed->second);
+    TheAssets().parsed.erase(parsed);
+    return;
+  }
+  asset = Json::Parse(entry.bundle->Read(key));
+}
+
+namespace {
+
+// The keys of data assets that are not held and that a text names.
+void AddNamedData(const Json& json, std::vector<std::string>& keys) {
+  if (json.IsText()) {
+    const auto entry = Index::Current().assets.find(json.Text());
+    if (entry != Index::Current().assets.end() && entry->second.type == "data" &&
+        !TheAssets().parsed.contains(json.Text()) && TheAssets().data[json.Text()].expired() &&
+        std::ranges::find(keys, json.Text()) == keys.end())
+      keys.push_back(json.Text());
+  }
+  for (const Json& item : json.Items()) AddNamedData(item, keys);
+  for (const auto& [name, value] : json.Members()) AddNamedData(value, keys);
+}
+
+}  // namespace
+
+Task<std::vector<std::string>> Assets::Prepare(std::string key) {
+  std::vector<std::string> prepared;
+  std::vector<std::string> wanted;
+  AddNamedData(Json(key), wanted);
+  while (!wanted.empty()) {
+    struct Text {
+      std::string key;
+      std::shared_ptr<Bundle> bundle;
+      std::optional<Json> json;
+    };
+    auto texts = std::make_shared<std::vector<Text>>();
+    for (std::string& named : wanted) {
+      std::shared_ptr<Bundle> bundle = Index::Current().Find(named).bundle;
+      texts->push_back({std::move(named), std::move(bundle), {}});
+    }
+    co_await RunOnWorker([texts] {
+      for (Text& text : *texts) {
+        try {
+          text.json = Json::TryParse(text.bundle->Read(text.key));
+        } catch (const std::exception&) {
+          // Read again when it is wanted, which reports the failure.
+        }
+      }
+    });
+    wanted.clear();
+    for (Text& text : *texts) {
+      if (!text.json || !TheAssets().data[text.key].expired()) continue;
+      AddNamedData(*text.json, wanted);
+      prepared.push_back(text.key);
+      TheAssets().parsed[text.key] = std::move(*text.json);
+    }
+  }
+  co_return prepared;
+}
+
+void Assets::Forget(const std::vector<std::string>& prepared) {
+  for (const std::string& key : prepared) TheAssets().parsed.erase(key);
 }
 
 std::shared_ptr<DataAsset> Assets::Construct(const Json& json) {

@@ -14,6 +14,13 @@ namespace engine {
 
 struct VideoClip;
 
+namespace detail {
+template <class T>
+constexpr bool kIsDataAsset = false;
+template <class T>
+constexpr bool kIsDataAsset<std::shared_ptr<T>> = true;
+}  // namespace detail
+
 // Assets by key. An asset type is `Sprite`, `AudioClip`, `VideoClip`, `Template`, `Json`, or a
 // `std::shared_ptr` to a data asset class. An asset is released when its last handle goes; while one is
 // held, loading a data asset again answers the same object.
@@ -32,6 +39,17 @@ class Assets final {
   template <class T>
   static Task<T> Load(std::string key) {
     co_await Fetch(key);
+    if constexpr (detail::kIsDataAsset<T>) {
+      const std::vector<std::string> prepared = co_await Prepare(key);
+      try {
+        T asset = Get<T>(key);
+        Forget(prepared);
+        co_return asset;
+      } catch (...) {
+        Forget(prepared);
+        throw;
+      }
+    }
     co_return Get<T>(key);
   }
 
@@ -70,6 +88,12 @@ class Assets final {
   static void RegisterReader(std::string type, Reader reader);
   static void Reset();
   static Task<> Fetch(std::string key);
+  // Parses the text of a data asset, and of the data assets it names, on workers, so that reading it
+  // next costs the main thread only the building of its objects.
+  // Answers the keys it parsed.
+  static Task<std::vector<std::string>> Prepare(std::string key);
+  // Drops what was parsed ahead and not read.
+  static void Forget(const std::vector<std::string>& prepared);
   static std::shared_ptr<DataAsset> ReadData(const std::string& key);
   static std::shared_ptr<DataAsset> Construct(const Json& json);
   static void Read(const std::string& key, Sprite& asset);

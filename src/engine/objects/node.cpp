@@ -153,6 +153,8 @@ Ref<engine::Animator> Node::Animator(std::vector<AnimatorState> states) const {
   return Add<engine::Animator>(std::move(states));
 }
 
+Ref<engine::Animator> Node::Animator(const SharedStates& states) const { return Add<engine::Animator>(states); }
+
 Node Node::Animate(Clip clip) const {
   Animator({{"default", std::move(clip)}});
   return *this;

@@ -85,6 +85,7 @@ class Node final {
 
   // An `Animator` that starts in the first state.
   Ref<engine::Animator> Animator(std::vector<AnimatorState> states) const;
+  Ref<engine::Animator> Animator(const SharedStates& states) const;
   // An `Animator` with this one clip.
   Node Animate(Clip clip) const;
 

@@ -97,21 +97,29 @@ engine::Clip StarArrives(int count) {
       .Rotate({{0, 0}, {0.65f, -360}});
 }
 
+std::vector<engine::AnimatorState> GaugeStates() {
+  std::vector<engine::AnimatorState> states{{AnimNames::StarDefault, engine::Clip()}};
+  for (int star = 1; star <= PathProgress::StarsPerLesson; ++star) {
+    states.push_back({engine::Str(AnimNames::StarAni, star), StarArrives(star)});
+    states.push_back({engine::Str(AnimNames::StarAni, star, "_idle"), StarsAtRest(star)});
+  }
+  return states;
+}
+
+// The clips of the 56 buttons are made once, and shared.
 engine::Ref<engine::Animator> BuildStarGauge(engine::Node look) {
   constexpr float kStarSpacing = 58;
   const auto gauge = look.Child("gauge").At(0, -56).Sprite("map/buttons/gauge").Alpha(0);
   look.Child("gauge_full").At(0, -56).Sprite("map/buttons/gauge_full").Alpha(0);
-  std::vector<engine::AnimatorState> states{{AnimNames::StarDefault, engine::Clip()}};
   for (int star = 1; star <= PathProgress::StarsPerLesson; ++star) {
     gauge.Child(engine::Str("star_", star))
         .At(kStarSpacing * static_cast<float>(star - 3), 0)
         .Sprite("kit/star")
         .Fit(60, 60)
         .Alpha(0);
-    states.push_back({engine::Str(AnimNames::StarAni, star), StarArrives(star)});
-    states.push_back({engine::Str(AnimNames::StarAni, star, "_idle"), StarsAtRest(star)});
   }
-  return gauge.Animator(std::move(states));
+  static const engine::SharedStates states = engine::Share(GaugeStates());
+  return gauge.Animator(states);
 }
 
 // Stands on the sand and carries the animation. Its child "body" is what hops and squashes.
@@ -169,8 +177,9 @@ engine::Ref<StarGaugeButton> BuildBarrel(engine::Node button, int lessonId) {
   BuildFlag(body, kBarrelHeight);
   const auto balloon = BuildBalloon(body, kBarrelHeight).Inactive();
   barrel->balloonObj = balloon;
-  barrel->balloonAnim =
-      balloon.Animator({{"ani_content_balloon_in", BalloonRises()}, {AnimNames::BalloonOut, BalloonSinks()}});
+  static const engine::SharedStates balloonStates =
+      engine::Share({{"ani_content_balloon_in", BalloonRises()}, {AnimNames::BalloonOut, BalloonSinks()}});
+  barrel->balloonAnim = balloon.Animator(balloonStates);
   Piece(body, "barrel");
   barrel->icons = {Piece(body, "barrel_locked"), Piece(body, "lid", kBarrelHeight + 4)};
   const auto number = BuildNumber(body, lessonId, {0, kBarrelHeight / 2}, 1);
@@ -178,7 +187,8 @@ engine::Ref<StarGaugeButton> BuildBarrel(engine::Node button, int lessonId) {
   barrel->numberShadow = number["plate_shadow"].Get<engine::SpriteRenderer>();
   body.Child("medal").At(112, 240).Sprite("map/buttons/medal").Alpha(0);
   barrel->starAnim = BuildStarGauge(look);
-  barrel->barrelAnim = look.Animator(BarrelStates());
+  static const engine::SharedStates states = engine::Share(BarrelStates());
+  barrel->barrelAnim = look.Animator(states);
   return barrel;
 }
 
@@ -210,7 +220,8 @@ engine::Ref<StarGaugeButton> BuildTent(engine::Node button, int lessonId) {
   BuildNumber(body, lessonId, {0, 180}, 0.86f);
   body.Child("medal").At(122, 190).Sprite("map/buttons/medal").Alpha(0);
   tent->starAnim = BuildStarGauge(look);
-  tent->anim = look.Animator(TentStates());
+  static const engine::SharedStates states = engine::Share(TentStates());
+  tent->anim = look.Animator(states);
   return tent;
 }
 
@@ -251,7 +262,8 @@ engine::Node BuildBox(engine::Node button, std::string name, int lessonId) {
 
 engine::Ref<MainButton> BuildTreasureBox(engine::Node button, int lessonId) {
   BuildBox(button, "idleBox", lessonId);
-  BuildBox(button, "flagBox", lessonId).Inactive().Animator(BoxStates());
+  static const engine::SharedStates states = engine::Share(BoxStates());
+  BuildBox(button, "flagBox", lessonId).Inactive().Animator(states);
   return button.Add<UnitQuizButton>();
 }
 
