@@ -17,6 +17,7 @@ TEST_F(VideoPlayInfoTest, GoesRoundTheListOfTheContentsLanguage) {
 }
 
 TEST_F(VideoPlayInfoTest, AnExactSixteenToNineScreenIsAPhone) {
+  Kestrowind::Util::KWLanguageManager::SetContentsLanguage(engine::SystemLanguage::English);
   for (const auto& [width, key] : {std::pair{1440, "a_pad_en"}, {1919, "a_pad_en"}, {1920, "a_phone_en"}}) {
     engine::Screen::Resize(width, 1080);
     EXPECT_EQ(VideoPlayInfo::ClipKey("a"), key) << width;
