@@ -105,6 +105,15 @@ TEST_F(EventPopups, AnAnswerKeepsTheHistoryOfEventsThatPassedUnshownAndUsesItsOw
   EXPECT_THAT(Files::Read(historyPath).value(), testing::HasSubstr("\"unshown\""));
 }
 
+TEST_F(EventPopups, OnlyTheFirstOfTwoAnswersInOneFrameCounts) {
+  const Json event = Record("both", R"({"expose": {"type": "until_ok", "value": 1}})");
+  Show({event});
+  ok();
+  close();
+  Pass(61);
+  EXPECT_EQ(Show({event}), "");
+}
+
 TEST_F(EventPopups, ADamagedHistoryEndsOneScanAndIsSetAside) {
   Files::Write(historyPath, R"({"event_history": [{"next_time": "2020"}]})");
   EXPECT_EQ(Show({Record("event")}), "");

@@ -68,6 +68,7 @@ void EventPopupDraw::CreateImage(const TexturePtr& texture, Rect okRect, Rect cl
 }
 
 void EventPopupDraw::Answer(bool isOK) {
+  if (std::exchange(_answered, true)) return;
   if (eventPopupObj) eventPopupObj->SetActive(false);
   Destroy(eventPopupObj, 0.5f);
   try {

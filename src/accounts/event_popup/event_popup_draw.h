@@ -37,6 +37,8 @@ class EventPopupDraw final : public std::enable_shared_from_this<EventPopupDraw>
 
   engine::Json joEventPopupDialogType;
   engine::Ref<engine::Object> eventPopupObj;
+  // Two fingers can press both hot spots in one frame.
+  bool _answered = false;
 };
 
 }  // namespace TheTolvenzaCompany::UI::EventPopup
