@@ -73,7 +73,10 @@ bool EventPopupConditionChecker::CheckConditionPeriod() const {
 
 bool EventPopupConditionChecker::CheckConditionLanguage() const {
   const std::string& code = eventPopupUserData.languageCode;
-  if (!eventPopupInfo.jtEventPopupLanguage().IsArray()) return true;
+  if (!eventPopupInfo.jtEventPopupLanguage().IsArray()) {
+    Log::Debug("An event without a list of languages shows in every language");
+    return true;
+  }
   for (const Json& entry : eventPopupInfo.jtEventPopupLanguage().Items()) {
     const std::string letters = entry.TextOr().substr(0, 2);
     if (letters.size() < 2) {

@@ -8,6 +8,11 @@ EventPopupInfo::EventPopupInfo(engine::Json joOrigin) : joEventPopupOrigin(std::
   if (joEventPopupOrigin.IsNull()) engine::Log::Info("joOrigin is null");
 }
 
+const engine::Json& EventPopupInfo::GetToken(const std::string& key) const {
+  if (!joEventPopupOrigin.IsObject()) engine::Log::Warning(key, "is null / ", "the record is not an object");
+  return joEventPopupOrigin[key];
+}
+
 bool EventPopupInfo::TryGetValueJToken(const std::string& key, engine::Json& value) const {
   value = GetToken(key);
   return joEventPopupOrigin.Has(key);

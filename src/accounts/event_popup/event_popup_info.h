@@ -16,7 +16,7 @@ class EventPopupInfo final {
   explicit EventPopupInfo(engine::Json joOrigin);
 
   // Null when the key is missing.
-  const engine::Json& GetToken(const std::string& key) const { return joEventPopupOrigin[key]; }
+  const engine::Json& GetToken(const std::string& key) const;
   bool TryGetValueJToken(const std::string& key, engine::Json& value) const;
 
   const engine::Json& jtEventPopupCondition() const { return GetToken("condition"); }

@@ -3,6 +3,7 @@
 #include "accounts/membership/membership_manager.h"
 #include "accounts/screen_helpers.h"
 #include "accounts/wrapper/kw_tvz_wrapper.h"
+#include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/widgets/layout.h"
 #include "foundation/popups/popup_manager.h"
@@ -40,7 +41,9 @@ void ForParentNavigationBar::SetTop(const Ref<Object>& rect, float top) {
 
 void ForParentNavigationBar::BackToHome() {
   using namespace TheTolvenzaCompany::English::Utils;
-  account_screens::PlayClick(*_homeBtn);
+  const auto animator = _homeBtn->Get<Animator>();
+  if (!animator) return;
+  animator->Play("click");
   SoundController::Instance()->PlaySound(UISoundNames::BackBtn);
   StartRoutine(Utils::Instance()->ChangeOrientationAsync(
       DesiredOrientation::LandscapeLeft, [] { account_screens::OpenScene(CommonConstant::SceneMain); }, true));

@@ -26,6 +26,12 @@ void ProfileSettingPanel::OnEnable() {
   OnValueChanged();
 }
 
+void ProfileSettingPanel::OnDisable() {
+  // Also as the scene closes, when some may be gone already.
+  for (const auto& icon : avatar.icons)
+    if (icon) icon->SetActive(false);
+}
+
 void ProfileSettingPanel::Init() {
   for (int position = 0; position < AgeCount; ++position)
     ageBtns.at(position)->onClick.AddListener([this, position] { AgeBtnClicked(position); });
@@ -71,6 +77,7 @@ void ProfileSettingPanel::ShowAvatar(int index) {
 }
 
 void ProfileSettingPanel::SwipeCharacter(int step) {
+  if (_chIdx + step < 0 || _chIdx + step >= std::ssize(avatar.icons)) return;
   ShowAvatar(_chIdx + step);
   iconLineAnim->Play("active");
 }

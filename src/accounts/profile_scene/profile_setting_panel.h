@@ -31,6 +31,7 @@ class ProfileSettingPanel final : public IProfilePanel {
   static constexpr size_t NameMinLength = 1;
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   bool CheckInput() const { return inputField->GetText().size() >= NameMinLength && _selectedAgeIdx; }
   void AgeBtnClicked(int position);

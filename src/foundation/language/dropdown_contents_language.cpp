@@ -60,3 +60,8 @@ void DropdownContentsLanguage::SendMessageChangeValue(const std::string& state) 
 void DropdownContentsLanguage::ShowBackground(const engine::Sprite& sprite) {
   if (const auto image = Owner().Get<engine::Image>()) image->SetSprite(sprite);
 }
+
+void DropdownTriggerActive::Awake() {
+  infoPopup = engine::FindOfType<LanguagePanel>();
+  if (!infoPopup) engine::Log::Error("[Exception] ", "the drop-down's list has no pop-up to turn the arrow of");
+}

@@ -45,7 +45,7 @@ class DropdownContentsLanguage final : public engine::PointerHandler {
 // Goes on the drop-down's list, and so turns the panel's arrow for as long as that is open.
 class DropdownTriggerActive final : public engine::Component {
  private:
-  void Awake() override { infoPopup = engine::FindOfType<LanguagePanel>(); }
+  void Awake() override;
   void OnEnable() override { TurnArrow(true); }
   void OnDestroy() override { TurnArrow(false); }
   void TurnArrow(bool open) {
