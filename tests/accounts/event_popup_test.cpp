@@ -121,6 +121,13 @@ TEST_F(EventPopups, ADamagedHistoryEndsOneScanAndIsSetAside) {
   EXPECT_EQ(Show({Record("event")}), "event");
 }
 
+TEST_F(EventPopups, AHistoryEntryThatCannotBeReadEndsOneScanAndIsSetAside) {
+  Files::Write(historyPath, R"({"event_history": [{"event_id": "torn", "next_time": "20200101000000"}]})");
+  EXPECT_EQ(Show({Record("torn")}), "");
+  EXPECT_TRUE(Files::Exists(historyPath + ".damaged"));
+  EXPECT_EQ(Show({Record("torn")}), "torn");
+}
+
 TEST(DeepLinks, AreReadUpToTheirFirstBadPiece) {
   using Pairs = std::map<std::string, std::string>;
   const std::pair<const char*, Pairs> cases[] = {{"app://x?a=1&amp;b=two+%21=3#c=4", {{"a", "1"}, {"b", "two !"}}},

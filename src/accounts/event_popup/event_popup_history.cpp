@@ -30,10 +30,15 @@ bool EventPopupHistoryFileManager::ReadEventHistoryFile() {
     _diReadHistory = std::move(histories);
     return true;
   } catch (const engine::JsonError&) {
-    // Left in place, it would end the scan of every later run too.
-    engine::Files::SetAside(HistoryPath());
+    SetAside();
     throw;
   }
+}
+
+// Left in place, a damaged file would end the scan of every later run too.
+void EventPopupHistoryFileManager::SetAside() {
+  engine::Files::SetAside(HistoryPath());
+  _diReadHistory.reset();
 }
 
 const EventPopupHistoryFileManager::Histories& EventPopupHistoryFileManager::diReadHistory() {
@@ -44,7 +49,10 @@ const EventPopupHistoryFileManager::Histories& EventPopupHistoryFileManager::diR
 const EventPopupHistory* EventPopupHistoryFileManager::Find(const std::string& eventId) {
   const auto found = diReadHistory().find(eventId);
   if (found == diReadHistory().end()) return nullptr;
-  if (!found->second) throw engine::JsonError("the history of " + eventId + " is damaged");
+  if (!found->second) {
+    SetAside();
+    throw engine::JsonError("the history of " + eventId + " is damaged");
+  }
   return &*found->second;
 }
 

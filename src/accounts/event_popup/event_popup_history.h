@@ -34,7 +34,8 @@ class EventPopupHistoryFileManager final {
   // False when there is no file. A damaged one is set aside, and the call throws.
   static bool ReadEventHistoryFile();
   static const Histories& diReadHistory();
-  // Null when the event has no entry; throws when its entry could not be understood.
+  // Null when the event has no entry. When its entry could not be understood, the file is set aside and
+  // the call throws.
   static const EventPopupHistory* Find(const std::string& eventId);
   static std::optional<EventPopupHistory> ConvertingHistoryFromJObject(const engine::Json& entry);
 
@@ -42,6 +43,8 @@ class EventPopupHistoryFileManager final {
   static bool SaveEventHistoryFile();
 
  private:
+  static void SetAside();
+
   static inline std::map<std::string, EventPopupHistory> _diSaveHistory;
   static inline std::optional<Histories> _diReadHistory;
 };
