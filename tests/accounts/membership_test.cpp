@@ -3,6 +3,7 @@
 #include "accounts/membership/callback_manager.h"
 #include "accounts/membership/membership_manager.h"
 #include "accounts/profiles/profile_manager.h"
+#include "accounts/settings_popup/settings_popup_template.h"
 #include "accounts/wrapper/kw_membership_utils.h"
 #include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/core/random.h"
@@ -168,6 +169,32 @@ TEST_F(MembershipTest, AnAnswerReachesOnlyItsOwnCallbackAndOnlyOnce) {
   send(R"({"identifier": "ID", "value": "{\"status\": 0}"})");
   EXPECT_EQ(status.value().status, RequestType::UNKNOWN);
   EXPECT_FALSE(other);
+}
+
+TEST_F(MembershipTest, TheSettingsPopupFollowsTheAccountWhenTheAppReturns) {
+  Instantiate(Template{"KWTVZInfoPopup", BuildSettingsPopup});
+  Step();
+  const auto resume = [this] {
+    app->SetPaused(true);
+    app->SetPaused(false);
+    Step();
+  };
+  const auto signedInGroups = [] {
+    return Find("group_login") && Find("btn_logout") && !Find("group_logout") && !Find("btn_terms");
+  };
+  const auto signedOutGroups = [] {
+    return !Find("group_login") && !Find("btn_logout") && Find("group_logout") && Find("btn_terms");
+  };
+  EXPECT_TRUE(signedOutGroups());
+
+  SignUp();  // as on the account library's own page
+  resume();
+  EXPECT_TRUE(signedInGroups());
+  EXPECT_EQ(TextAt("btn_myinfo/txt_id"), "mom@example.org");
+
+  Web::SetReachable(false);
+  resume();
+  EXPECT_TRUE(signedOutGroups()) << "offline, nobody counts as signed in";
 }
 
 }  // namespace
