@@ -3,9 +3,12 @@
 #include "accounts/event_popup/deep_link_parser.h"
 #include "accounts/event_popup/event_popup_module.h"
 #include "engine/core/time.h"
+#include "engine/drawing/texture.h"
+#include "engine/objects/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/stub_server.h"
 
 namespace event_popup_test {
 
@@ -112,6 +115,23 @@ TEST_F(EventPopups, OnlyTheFirstOfTwoAnswersInOneFrameCounts) {
   close();
   Pass(61);
   EXPECT_EQ(Show({event}), "");
+}
+
+TEST_F(EventPopups, APictureShowsOnlyInTheSceneThatAskedForIt) {
+  StubServer server;
+  server.Set("/picture.png", {Texture::Create(40, 30, kWhite)->EncodePng()});
+  const Json picture =
+      Record("picture", Str(R"({"dialog": {"type": "image", "image": {"url": ")", server.Root(),
+                            R"(/picture.png"}, "ok_rect": [0, 0, 20, 30], "close_rect": [20, 0, 20, 30]}})"));
+  for (const char* scene : {"Map", "Elsewhere"}) Scenes::Register(scene, [](Node) {});
+  for (const bool leave : {false, true}) {
+    Scenes::Load("Map");
+    Step(2);
+    Show({picture});
+    if (leave) Scenes::Load("Elsewhere");
+    StepSeconds(1);
+    EXPECT_EQ(static_cast<bool>(Find("PopupCanvas")), !leave) << leave;
+  }
 }
 
 TEST_F(EventPopups, ADamagedHistoryEndsOneScanAndIsSetAside) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/objects/node.h"
+#include "engine/objects/scenes.h"
 #include "engine/runtime/screen.h"
 #include "engine/web/web.h"
 #include "engine/widgets/button.h"
@@ -47,8 +48,11 @@ Task<> EventPopupDraw::CreateImageEventPopup() {
   try {
     const Rect okRect = HotSpotRect(joEventPopupDialogType["ok_rect"]),
                closeRect = HotSpotRect(joEventPopupDialogType["close_rect"]);
+    const std::string scene = Scenes::ActiveName();
     const WebResponse response = co_await Web::Get(joEventPopupDialogType["image"]["url"].Text());
     if (!response.Ok()) co_return Log::Error(response.error);
+    // It belongs to the map: over an activity, a child would have to find its invisible buttons.
+    if (Scenes::ActiveName() != scene) co_return Log::Info("The event's picture came after ", scene, " was left");
     const TexturePtr texture = Texture::Decode(response.body);
     if (!texture) throw std::runtime_error("Texture download failed or returned null.");
     CreateImage(texture, okRect, closeRect);
