@@ -127,19 +127,22 @@ Clip act::Dizzy() {
 Node Character(Node node, const std::string& sheet, std::vector<AnimatorState> states) {
   Sheet(node.Child("rig"), sheet).Animate(Blinking()).Get<Animator>()->phase =
       std::fmod(0.618f * static_cast<float>(node->InstanceId()), 1.f);
-  const AnimatorState stock[] = {{"idle", act::Idle()},
-                                 {"talk", act::Talk()},
-                                 {"swim", act::Swim()},
-                                 {"wave", act::Wave()},
-                                 {"bored", act::Bored()},
-                                 {"sad", act::Sad()},
-                                 {"dizzy", act::Dizzy()},
-                                 {"cheer", Clip(2.1f).With(act::Cheer()), "idle"},
-                                 {"oops", Clip(1.25f).With(act::Oops()), "idle"}};
-  for (const AnimatorState& state : stock) {
-    if (std::ranges::count(states, state.name, &AnimatorState::name) == 0) states.push_back(state);
+  // Made once: every character on every screen has them.
+  static const SharedStates stock = Share({{"idle", act::Idle()},
+                                           {"talk", act::Talk()},
+                                           {"swim", act::Swim()},
+                                           {"wave", act::Wave()},
+                                           {"bored", act::Bored()},
+                                           {"sad", act::Sad()},
+                                           {"dizzy", act::Dizzy()},
+                                           {"cheer", Clip(2.1f).With(act::Cheer()), "idle"},
+                                           {"oops", Clip(1.25f).With(act::Oops()), "idle"}});
+  auto all = std::make_shared<std::vector<std::shared_ptr<const AnimatorState>>>();
+  for (AnimatorState& state : states) all->push_back(std::make_shared<const AnimatorState>(std::move(state)));
+  for (const auto& state : *stock) {
+    if (std::ranges::none_of(*all, [&](const auto& own) { return own->name == state->name; })) all->push_back(state);
   }
-  node.Animator(std::move(states));
+  node.Animator(SharedStates(std::move(all)));
   return node;
 }
 

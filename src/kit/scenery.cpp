@@ -83,7 +83,8 @@ void DressPiece(Node node, const Json& piece, int index) {
 Node MainCamera(Node root) { return root.Child("Main Camera").Tag("MainCamera").With<Camera>(); }
 
 Node Sheet(Node node, const std::string& key) {
-  const Json sheet = Assets::Get<Json>(key);
+  const std::shared_ptr<const Json> kept = Assets::Kept(key);
+  const Json& sheet = *kept;
   const std::vector<Json>& pieces = sheet["pieces"].Items();
   std::vector<Node> nodes;
   for (const Json& piece : pieces) {

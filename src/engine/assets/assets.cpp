@@ -20,6 +20,11 @@ struct AssetState {
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
   // Texts of data assets parsed ahead by `Prepare`, each taken by the next read of its key.
   std::unordered_map<std::string, Json> parsed;
+  struct KeptText {
+    std::weak_ptr<Bundle> bundle;
+    std::shared_ptr<const Json> json;
+  };
+  std::unordered_map<std::string, KeptText> kept;
   int nesting = 0;
 };
 
@@ -72,6 +77,7 @@ Task<> Assets::Fetch(std::string key) { return Catalogue::Download(std::move(key
 void Assets::Reset() {
   TheAssets().data.clear();
   TheAssets().textures.clear();
+  TheAssets().kept.clear();
   RegisterData<AudioMixer>("AudioMixer");
   RegisterData<Material>("Material");
   Index::Open();
@@ -109,6 +115,16 @@ void Assets::Read(const std::string& key, Json& asset) {
     return;
   }
   asset = Json::Parse(entry.bundle->Read(key));
+}
+
+std::shared_ptr<const Json> Assets::Kept(const std::string& key) {
+  const Index::Entry& entry = EntryOfType(key, "data");
+  AssetState::KeptText& kept = TheAssets().kept[key];
+  if (!kept.json || kept.bundle.lock() != entry.bundle) {
+    kept.json = std::make_shared<const Json>(Json::Parse(entry.bundle->Read(key)));
+    kept.bundle = entry.bundle;
+  }
+  return kept.json;
 }
 
 namespace {

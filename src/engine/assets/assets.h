@@ -62,6 +62,10 @@ class Assets final {
     return asset;
   }
 
+  // A text that is read again and again, such as a character's layout: parsed once, and kept until the
+  // catalogue brings it in another bundle.
+  static std::shared_ptr<const Json> Kept(const std::string& key);
+
   // A resource: as `Get`, but empty and silent when there is no such asset of that type.
   template <class T>
   static T Find(const std::string& path) {
