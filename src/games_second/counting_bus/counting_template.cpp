@@ -81,14 +81,15 @@ void BuildQueue(Node root) {
   const Node parked = root.Child("parked");
   const Node slots = root.Child("slots").At(0, -500);
   for (int i = 0; i < std::ssize(kPassengers); ++i) {
-    group->passengerPos.push_back(slots.Child("slot").At(-660 + 148 * static_cast<float>(i), i % 2 ? -40 : 20));
+    // Two staggered rows, so that ten waiting passengers still fit a 4:3 screen without hiding one another.
+    group->passengerPos.push_back(slots.Child("slot").At(-720 + 160 * static_cast<float>(i), i % 2 ? -75 : 60));
     const bool waits = i >= kRidersAtFirst;
     const Node passenger =
         BuildPassenger(waits ? Node(group->passengerPos[i - kRidersAtFirst]) : parked, i, PassengerType::outside);
     if (!waits) passenger.Inactive();
     group->outsidePassengers.push_back(passenger.Get<Counting_PassengerController>());
   }
-  group->tutorial = root.Child("tutorial").At(-660, -490).Inactive();
+  group->tutorial = root.Child("tutorial").At(-720, -450).Inactive();
   kit::HintFinger(Node(group->tutorial).Child("finger"));
   Node(group->tutorial).Animate(Clip(2).Loop().MoveX({{0.6f, 0}, {1.5f, 500}}).MoveY({{0.6f, 0}, {1.5f, 590}}));
 }
