@@ -144,7 +144,7 @@ TEST_F(Drawing, AHeldCaptureKeepsItsPixels) {
   EXPECT_EQ(first->At(0, 0), Pixel::From(red));
 }
 
-// Drawn larger than itself, a lazy picture of this size is four frames' worth of sending.
+// Drawn larger than itself, a lazy picture of this size is some sixteen frames' worth of sending.
 struct LargePicture : Drawing {
   static TexturePtr Lazy(Color color) {
     return Texture::Lazy("large", [color] { return Texture::Create(1024, 1024, color)->EncodePng(); });
@@ -167,7 +167,7 @@ TEST_F(LargePicture, ShowsASmallerSizeUntilItsOwnHasReachedTheCard) {
   app->Draw();
   EXPECT_FALSE(Full(picture).Ready());
   EXPECT_TRUE(Smallest(picture).Ready()) << "something is drawn at once";
-  for (int frame = 0; frame < 8 && !Full(picture).Ready(); ++frame) app->Draw();
+  for (int frame = 0; frame < 20 && !Full(picture).Ready(); ++frame) app->Draw();
   EXPECT_TRUE(Full(picture).Ready());
 }
 

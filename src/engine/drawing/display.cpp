@@ -165,8 +165,8 @@ void Display::DrawTo(SDL_Texture* target) {
 }
 
 void Display::Draw() {
-  // About a millisecond of copying; more would make the frame late.
-  constexpr size_t kUploadBytes = 1 << 20;
+  // About half a millisecond of copying; more would make the frame late.
+  constexpr size_t kUploadBytes = 512 << 10;
   Texture::Data::AllowUploads(kUploadBytes);
   if (_windowed) return DrawTo(nullptr);
   // Nobody sees these frames, and filling their pixels in software takes far longer than the app's own

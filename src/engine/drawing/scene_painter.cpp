@@ -25,18 +25,23 @@ struct Corner {
   Vec2 at;
   Vec2 uv;
 };
-using Polygon = std::vector<Corner>;
+// A triangle cut by two lines has five corners at most.
+struct Polygon {
+  std::array<Corner, 8> corners;
+  size_t size = 0;
+  void Add(const Corner& corner) { corners[size++] = corner; }
+};
 
 // The part of a convex polygon where `side` times the texture's v is at most `side` times `limit`.
 Polygon Below(const Polygon& polygon, float limit, float side) {
   Polygon kept;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Corner &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+  for (size_t i = 0; i < polygon.size; ++i) {
+    const Corner &a = polygon.corners[i], &b = polygon.corners[(i + 1) % polygon.size];
     const float overA = side * (a.uv.y - limit), overB = side * (b.uv.y - limit);
-    if (overA <= 0) kept.push_back(a);
+    if (overA <= 0) kept.Add(a);
     if ((overA < 0 && overB > 0) || (overA > 0 && overB < 0)) {
       const float share = overA / (overA - overB);
-      kept.push_back({Lerp(a.at, b.at, share), Lerp(a.uv, b.uv, share)});
+      kept.Add({Lerp(a.at, b.at, share), Lerp(a.uv, b.uv, share)});
     }
   }
   return kept;
@@ -192,14 +197,24 @@ void ScenePainter::AddStrip(const Texture::Data::Strip& strip, int height, const
   const float low = strip.firstRow == 0 ? -kBeyond : static_cast<float>(strip.firstRow) / rows;
   const float high =
       strip.firstRow + strip.rows == height ? kBeyond : static_cast<float>(strip.firstRow + strip.rows) / rows;
+  const auto [top, bottom] = std::ranges::minmax({uv[0].y, uv[1].y, uv[2].y, uv[3].y});
+  if (bottom <= low || top >= high) return;
+  const auto toStrip = [&](float v) {
+    return (v * rows - static_cast<float>(strip.heldFrom)) / static_cast<float>(strip.held);
+  };
+  // Most pieces of a picture lie within one strip, and need no cutting.
+  if (top >= low && bottom <= high) {
+    std::array<Vec2, 4> own = uv;
+    for (Vec2& corner : own) corner.y = toStrip(corner.y);
+    return Add(strip.texture, corners, own, color);
+  }
   for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
     Polygon polygon;
-    for (const int i : triangle) polygon.push_back({corners[i], uv[i]});
+    for (const int i : triangle) polygon.Add({corners[i], uv[i]});
     polygon = Below(Below(polygon, high, 1), low, -1);
-    for (Corner& corner : polygon)
-      corner.uv.y = (corner.uv.y * rows - static_cast<float>(strip.heldFrom)) / static_cast<float>(strip.held);
-    for (size_t i = 1; i + 1 < polygon.size(); ++i) {
-      const Corner &a = polygon[0], &b = polygon[i], &c = polygon[i + 1];
+    for (size_t i = 0; i < polygon.size; ++i) polygon.corners[i].uv.y = toStrip(polygon.corners[i].uv.y);
+    for (size_t i = 1; i + 1 < polygon.size; ++i) {
+      const Corner &a = polygon.corners[0], &b = polygon.corners[i], &c = polygon.corners[i + 1];
       Add(strip.texture, {a.at, b.at, c.at, c.at}, {a.uv, b.uv, c.uv, c.uv}, color);
     }
   }

@@ -172,7 +172,7 @@ bool uploadedInFrame = false;
 
 // Sends strips while the allowance lasts, and always one in a frame that has sent nothing; `whole` sends all.
 void SendStrips(SDL_Renderer* renderer, Texture::Data::Level& level, bool whole) {
-  constexpr size_t kStripBytes = 512 << 10;
+  constexpr size_t kStripBytes = 256 << 10;
   if (level.Ready()) return;
   const Bitmap& bitmap = level.waiting;
   const size_t rowBytes = bitmap.width * sizeof(Pixel);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -12,6 +17,27 @@
 #include "engine/objects/component.h"
 
 namespace engine {
+
+namespace detail {
+
+// The component as a T, or null. `dynamic_cast` searches the class tree at each call; where each class
+// of component stands to T is worked out once.
+template <class T>
+T* As(Component* component) {
+  constexpr std::ptrdiff_t kNotOne = std::numeric_limits<std::ptrdiff_t>::min();
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const auto bytes = reinterpret_cast<char*>(component);
+  auto found = offsets.find(&typeid(*component));
+  if (found == offsets.end()) {
+    T* cast = dynamic_cast<T*>(component);
+    const std::ptrdiff_t offset =
+        cast ? reinterpret_cast<char*>(const_cast<std::remove_const_t<T>*>(cast)) - bytes : kNotOne;
+    found = offsets.emplace(&typeid(*component), offset).first;
+  }
+  return found->second == kNotOne ? nullptr : static_cast<T*>(static_cast<void*>(bytes + found->second));
+}
+
+}  // namespace detail
 
 // Back to front.
 enum class SortingLayer { Background, Default, Foreground, Overlay, System };
@@ -82,7 +108,7 @@ class Object final : public Referable {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = detail::As<T>(component.get())) return found;
     }
     return {};
   }
@@ -91,7 +117,7 @@ class Object final : public Referable {
   std::vector<Ref<T>> GetAll() const {
     std::vector<Ref<T>> all;
     for (const auto& component : _components) {
-      if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
+      if (auto* found = detail::As<T>(component.get())) all.emplace_back(found);
     }
     return all;
   }
