@@ -113,6 +113,9 @@ void PlayLetter(Child& child, bool isCapital) {
   }
   if (child.IsIdle()) WatchHint(child);
   if (child.IsClumsy()) {
+    child.Tap("ch_gfn");
+    child.Wait(0.3);
+    child.Expect(!CanPress("checkBtn") && !CanPress("trashBtn"), "a tap beside the board is no writing");
     Scribble(child);
     if (!isCapital) return Check(child, Reaction::Comfort, "a scribble is not praised, even after a good capital");
     child.Tap("trashBtn");
