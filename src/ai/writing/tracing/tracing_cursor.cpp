@@ -1,5 +1,7 @@
 #include "ai/writing/tracing/tracing_cursor.h"
 
+#include <algorithm>
+
 #include "ai/writing/ai_writing_parameter.h"
 #include "ai/writing/ai_writing_sound_manager.h"
 #include "ai/writing/tracing/ai_writing_tracing_game_manager.h"
@@ -75,7 +77,9 @@ void TracingCursor::TouchMovedEvent() {
   const engine::Vec2 toFinger = FingerInWorld() - position.Xy();
   if (toFinger.Length() <= 0.1f) return;
   OnTouchMoveEvent(position);
-  Owner().SetPosition(position + toFinger.Normalized() * engine::Clamp01(engine::Time::Delta() * _moveSpeed));
+  // A step never goes past the finger, or the pencil would twitch to and fro under a slow one.
+  const float step = std::min(toFinger.Length(), engine::Clamp01(engine::Time::Delta() * _moveSpeed));
+  Owner().SetPosition(position + toFinger.Normalized() * step);
 }
 
 void TracingCursor::OnTouchMoveEvent(engine::Vec3 currentPos) {
