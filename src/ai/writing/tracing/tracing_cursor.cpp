@@ -51,7 +51,11 @@ void TracingCursor::Update() {
 void TracingCursor::FixedUpdate() {
   if (!_isStartGame) return;
   if (FirstTouchIs(engine::TouchPhase::Moved)) TouchMovedEvent();
-  if (FirstTouchIs(engine::TouchPhase::Stationary)) TouchStayEvent();
+  // A quick finger leaves the pencil behind; it comes on while the finger rests.
+  if (FirstTouchIs(engine::TouchPhase::Stationary)) {
+    TouchStayEvent();
+    TouchMovedEvent();
+  }
 }
 
 void TracingCursor::TouchBeganEvent() {
