@@ -113,6 +113,8 @@ engine::Task<> BaseGameFramework::PlayEndingSound() {
 
 engine::Routine BaseGameFramework::CorGoToNextActivity() {
   co_await engine::Seconds(TransitionDelay);
+  // The child has left by another button (back, next, the cancel pop-up) while this waited.
+  if (SceneLoader::Instance()->IsChangingScene()) co_return;
   if (!KWPatcherModule::IsEnableInternet()) {
     PopupManager::Instance()->LoadPopup(CommonConstant::PopupNetwork);
     co_await engine::NextFrame();
