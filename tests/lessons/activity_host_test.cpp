@@ -80,6 +80,26 @@ TEST_F(ActivityHostTest, WithoutANetworkTheEndingHoldsInsteadOfMovingOn) {
   EXPECT_TRUE(replay);
 }
 
+TEST_F(ActivityHostTest, WhenTheNetworkIsBackTheEndingsRetryMovesOnToTheNextActivity) {
+  const auto data = std::make_shared<LibraryData>(LibraryTable());
+  LibraryManager::Instance()->SetData(data);
+  LibraryManager::Instance()->SetDataForCurrentCategory(data->GetCategory(1));
+  StartGame([](engine::Node root) { root.Add<InstantGame>(); });
+  engine::Web::SetReachable(false);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(engine::Find("popup_network(Clone)")); }));
+  const auto retry = [this] {
+    Click(ScreenPoint(engine::Find("popup_network(Clone)/popup_bg/ActionButton")));
+    StepSeconds(2);
+  };
+  retry();
+  EXPECT_TRUE(engine::Find("popup_network(Clone)"));
+
+  engine::Web::SetReachable(true);
+  retry();
+  EXPECT_EQ(engine::Scenes::ActiveName(), "Activity");
+  EXPECT_EQ(ActivityNavigator::Instance()->ActivityData()->AssetKey(), "lesson_1_4");
+}
+
 TEST_F(ActivityHostTest, LeavingJustBeforeTheEndingMovesOnGoesWhereTheChildChose) {
   const auto data = std::make_shared<LibraryData>(LibraryTable());
   LibraryManager::Instance()->SetData(data);
