@@ -123,6 +123,8 @@ engine::Task<> BaseGameFramework::PlayEndingSound() {
 
 engine::Routine BaseGameFramework::CorGoToNextActivity() {
   co_await engine::Seconds(TransitionDelay);
+  // A child who is being asked whether to leave the lesson is not moved on under the question.
+  while (PopupManager::Instance()->IsShowing(CommonConstant::PopupCancel)) co_await engine::NextFrame();
   if (SceneLoader::Instance()->IsChangingScene()) co_return;
   if (KWPatcherModule::IsEnableInternet()) co_return MoveOn();
   auto retry = Owner().Get<NetworkRetry>();
