@@ -1,5 +1,6 @@
 #include "app/registry.h"
 #include "engine/assets/assets.h"
+#include "engine/objects/scenes.h"
 #include "engine/web/web.h"
 #include "lessons/activity/base_game_framework.h"
 #include "lessons/library/library_manager.h"
@@ -33,6 +34,21 @@ class ActivityHostTest : public EngineTest {
 
   static Json GameData() { return Json::Object({{"key", kKey}}); }
 
+  // Category 1 plays lesson_1_1, lesson_1_4, lesson_1_0; lesson_1_2 is coming soon.
+  static Json LibraryTable() {
+    return Json::Parse(R"({
+      "_HashStrings": ["name"],
+      "_CategoryItems": [{"_Id": 1, "_Name": 0, "_icon": ""}, {"_Id": 2, "_Name": 0, "_icon": ""}],
+      "_TopicItems": [{"_Id": 1, "_Title": 0, "_CategoryId": 1, "_Seq": 1}, {"_Id": 2, "_Title": 0, "_CategoryId": 2, "_Seq": 1},
+                      {"_Id": 3, "_Title": 0, "_CategoryId": 1, "_Seq": 2}],
+      "_ActivityItems": [
+        {"_Id": 1, "_TopicId": 3, "_CategoryId": 1, "_ActivityData": "lesson_1_0"},
+        {"_Id": 2, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_1"},
+        {"_Id": 3, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_2", "_IsComingSoon": true},
+        {"_Id": 4, "_TopicId": 2, "_CategoryId": 2, "_ActivityData": "lesson_1_3"},
+        {"_Id": 5, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_4"}]})");
+  }
+
   void StartGame(engine::Template::Build build) {
     engine::Assets::RegisterTemplate(kKey, std::move(build));
     ActivityNavigator::Instance()->StartActivity(std::make_shared<BaseActivityData>(GameData()), false);
@@ -64,19 +80,43 @@ TEST_F(ActivityHostTest, WithoutANetworkTheEndingHoldsInsteadOfMovingOn) {
   EXPECT_TRUE(replay);
 }
 
+TEST_F(ActivityHostTest, WhenTheNetworkIsBackTheEndingsRetryMovesOnToTheNextActivity) {
+  const auto data = std::make_shared<LibraryData>(LibraryTable());
+  LibraryManager::Instance()->SetData(data);
+  LibraryManager::Instance()->SetDataForCurrentCategory(data->GetCategory(1));
+  StartGame([](engine::Node root) { root.Add<InstantGame>(); });
+  engine::Web::SetReachable(false);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(engine::Find("popup_network(Clone)")); }));
+  const auto retry = [this] {
+    Click(ScreenPoint(engine::Find("popup_network(Clone)/popup_bg/ActionButton")));
+    StepSeconds(2);
+  };
+  retry();
+  EXPECT_TRUE(engine::Find("popup_network(Clone)"));
+
+  engine::Web::SetReachable(true);
+  retry();
+  EXPECT_EQ(engine::Scenes::ActiveName(), "Activity");
+  EXPECT_EQ(ActivityNavigator::Instance()->ActivityData()->AssetKey(), "lesson_1_4");
+}
+
+TEST_F(ActivityHostTest, LeavingJustBeforeTheEndingMovesOnGoesWhereTheChildChose) {
+  const auto data = std::make_shared<LibraryData>(LibraryTable());
+  LibraryManager::Instance()->SetData(data);
+  LibraryManager::Instance()->SetDataForCurrentCategory(data->GetCategory(1));
+  engine::Assets::RegisterTemplate(kKey, [](engine::Node root) { root.Add<InstantGame>(); });
+  ActivityNavigator::Instance()->StartActivity(std::make_shared<BaseActivityData>(GameData()), false);
+  ASSERT_TRUE(StepUntil([] { return static_cast<bool>(engine::Find("Replay")); }));
+  // The ending moves on by itself 4 s after it shows; the back button is pressed two frames before.
+  StepSeconds(4 - 2.0 / 60);
+  Click(ScreenPoint(engine::Find("backBtn")));
+  StepSeconds(2);
+  EXPECT_EQ(engine::Scenes::ActiveName(), "LibraryScene");
+  EXPECT_EQ(ActivityNavigator::Instance()->ActivityData()->GetKey(), kKey);
+}
+
 TEST_F(ActivityHostTest, TheLibraryPlaysTopicByTopicAndSkipsWhatIsComingSoon) {
-  const auto table = Json::Parse(R"({
-    "_HashStrings": ["name"],
-    "_CategoryItems": [{"_Id": 1, "_Name": 0, "_icon": ""}, {"_Id": 2, "_Name": 0, "_icon": ""}],
-    "_TopicItems": [{"_Id": 1, "_Title": 0, "_CategoryId": 1, "_Seq": 1}, {"_Id": 2, "_Title": 0, "_CategoryId": 2, "_Seq": 1},
-                    {"_Id": 3, "_Title": 0, "_CategoryId": 1, "_Seq": 2}],
-    "_ActivityItems": [
-      {"_Id": 1, "_TopicId": 3, "_CategoryId": 1, "_ActivityData": "lesson_1_0"},
-      {"_Id": 2, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_1"},
-      {"_Id": 3, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_2", "_IsComingSoon": true},
-      {"_Id": 4, "_TopicId": 2, "_CategoryId": 2, "_ActivityData": "lesson_1_3"},
-      {"_Id": 5, "_TopicId": 1, "_CategoryId": 1, "_ActivityData": "lesson_1_4"}]})");
-  const auto data = std::make_shared<LibraryData>(table);
+  const auto data = std::make_shared<LibraryData>(LibraryTable());
   const auto library = LibraryManager::Instance();
   library->SetData(data);
   library->SetDataForCurrentCategory(data->GetCategory(1));

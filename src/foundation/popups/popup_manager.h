@@ -18,9 +18,9 @@ class PopupManager final : public Kestrowind::Util::ServiceSingleton<PopupManage
   engine::Task<> LoadPopup(std::string key, IPopupNotifiable* listener = nullptr);
   void ReleasePopup();
   void SwitchCurrentPopupRenderCameraSetting(const engine::Ref<engine::Camera>& camera);
+  bool IsShowing(const std::string& key) const;
 
  private:
-  bool IsShowing(const std::string& key) const;
   void MakeRoom();
 
   std::map<std::string, engine::Template> _popupPool;

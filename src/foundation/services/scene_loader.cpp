@@ -24,9 +24,20 @@ void SceneLoader::RemoveOnSceneChanged(int id) {
 }
 
 engine::Task<> SceneLoader::ChangeScene(std::string sceneName) {
-  co_await English::UI::PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
-  co_await engine::RunOnWorker(AllHandlers());
-  StartRoutine(CorLoadScene(sceneName));
+  ++_changesUnderWay;
+  try {
+    co_await English::UI::PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
+    co_await engine::RunOnWorker(AllHandlers());
+  } catch (...) {
+    --_changesUnderWay;
+    throw;
+  }
+  StartRoutine(CorChangeScene(sceneName));
+}
+
+engine::Routine SceneLoader::CorChangeScene(std::string sceneName) {
+  co_await CorLoadScene(sceneName);
+  --_changesUnderWay;
 }
 
 std::function<void()> SceneLoader::AllHandlers() {

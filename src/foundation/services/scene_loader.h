@@ -16,6 +16,8 @@ class SceneLoader final : public Kestrowind::Util::ServiceSingleton<SceneLoader>
   // Returns at once.
   void LoadScene(std::string sceneName);
   void CloseLoading();
+  // True from a LoadScene until its scene has loaded: what the scene would still start itself is moot.
+  bool IsChangingScene() const { return _changesUnderWay > 0; }
 
   // The handler runs once, on a worker thread, before the next load starts. Answers its id.
   int AddOnSceneChanged(std::function<void()> handler);
@@ -25,12 +27,14 @@ class SceneLoader final : public Kestrowind::Util::ServiceSingleton<SceneLoader>
 
  private:
   engine::Task<> ChangeScene(std::string sceneName);
+  engine::Routine CorChangeScene(std::string sceneName);
   std::function<void()> AllHandlers();
   void OnLoadCompleted();
 
   std::mutex _handlersMutex;
   std::map<int, std::function<void()>> OnSceneChanged;
   int _lastHandlerId = 0;
+  int _changesUnderWay = 0;
 };
 
 }  // namespace TheTolvenzaCompany::Util::SceneLoader

@@ -12,6 +12,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/popups/popup_notifiable.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
 #include "foundation/sound/kw_sound_manager.h"
@@ -28,6 +29,7 @@ using _1_Activity::Framework::Common::ActivityNavigator;
 using _1_Activity::Framework::Common::LessonManager;
 using Kestrowind::Util::KWSoundManager;
 using Kestrowind::Util::Patcher::KWPatcherModule;
+using TheTolvenzaCompany::English::UI::IPopupNotifiable;
 using TheTolvenzaCompany::English::UI::PopupManager;
 using TheTolvenzaCompany::Util::SceneLoader::SceneLoader;
 
@@ -38,6 +40,14 @@ std::string DrawEndingKey() {
     return "ending_" + engine::Padded(engine::Random::Range(1, 4), 2);
   return "ending_lib_" + engine::Padded(engine::Random::Range(1, 3), 2);
 }
+
+// Is told by the network pop-up of an ending that the network is back, and then carries the child on.
+class NetworkRetry final : public engine::Component, public IPopupNotifiable {
+ public:
+  void PopupOKButtonClicked(const std::string&) override {
+    if (const auto framework = Owner().Get<BaseGameFramework>()) framework->MoveOn();
+  }
+};
 
 engine::Ref<engine::AudioSource> PlayClip(const engine::AudioClip& clip, float volume, bool loop = false) {
   return clip ? KWSoundManager::Instance()->PlaySound(clip, volume, loop) : nullptr;
@@ -113,10 +123,20 @@ engine::Task<> BaseGameFramework::PlayEndingSound() {
 
 engine::Routine BaseGameFramework::CorGoToNextActivity() {
   co_await engine::Seconds(TransitionDelay);
-  if (!KWPatcherModule::IsEnableInternet()) {
-    PopupManager::Instance()->LoadPopup(CommonConstant::PopupNetwork);
-    co_await engine::NextFrame();
-  } else if (ActivityNavigator::Instance()->IsLearningPath()) {
+  // A child who is being asked whether to leave the lesson is not moved on under the question.
+  while (PopupManager::Instance()->IsShowing(CommonConstant::PopupCancel)) co_await engine::NextFrame();
+  if (SceneLoader::Instance()->IsChangingScene()) co_return;
+  if (KWPatcherModule::IsEnableInternet()) co_return MoveOn();
+  auto retry = Owner().Get<NetworkRetry>();
+  if (!retry) retry = Owner().Add<NetworkRetry>();
+  PopupManager::Instance()->LoadPopup(CommonConstant::PopupNetwork, retry.Get());
+  co_await engine::NextFrame();
+}
+
+void BaseGameFramework::MoveOn() {
+  // The child has left by another button (back, next, the cancel pop-up) in the meantime.
+  if (SceneLoader::Instance()->IsChangingScene()) return;
+  if (ActivityNavigator::Instance()->IsLearningPath()) {
     LessonManager::Instance()->GoToNext();
   } else if (FreeContentsCtrl::IsPlaying()) {
     FreeContentsCtrl::Instance->GoToNext(true, false);

@@ -37,6 +37,9 @@ class BaseGameFramework : public engine::Component {
 
   static void OccuredError() {}
 
+  // Goes on to the next activity of wherever this one was started, unless the child is already leaving.
+  void MoveOn();
+
  protected:
   // The data as the activity's own class; null, after a log line, when it is of another.
   template <class T>

@@ -37,6 +37,11 @@ void PopupNetwork::Init() {
 void PopupNetwork::OnButtonAction() {
   Popup::OnButtonAction();
   if (!KWPatcherModule::IsEnableInternet()) return;
+  // Whoever opened it with a listener goes on by itself, as an ending moves on to the next activity.
+  if (auto* listener = Notifiable()) {
+    Dismiss();
+    return listener->PopupOKButtonClicked(CommonConstant::PopupNetwork);
+  }
   if (KWTVZWrapper::CheckLoginStatus()) {
     ProfileManager::Instance()->InitProfile();
   } else {

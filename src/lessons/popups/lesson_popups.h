@@ -4,7 +4,8 @@
 
 namespace TheTolvenzaCompany::English::UI {
 
-// Says that the network is away; its button tries again.
+// Says that the network is away; its button tries again, and once the network is back tells the listener, or
+// else goes on to the profiles or the sign-in.
 class PopupNetwork final : public Popup {
  public:
   void Init() override;

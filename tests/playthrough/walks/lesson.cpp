@@ -63,6 +63,11 @@ void BeginLessonAndLeave(Child& child) {
   WaitForEndingToGo(child);
   ExpectActivity(child, "lesson_1_1", 0);
   PlayActivity(child);
+  child.Tap("backBtn");
+  child.Wait(5);
+  child.Expect(Child::Sees("popup_cancel(Clone)") && Scenes::ActiveName() == "Activity",
+               "the ending waits while the child is asked whether to leave");
+  child.Tap("CloseButton");
   WaitForEndingToGo(child);
   ExpectActivity(child, "lesson_1_2", 1);
 
