@@ -1,5 +1,7 @@
 #include "foundation/services/scene_loader.h"
 
+#include <memory>
+
 #include "engine/objects/scenes.h"
 #include "engine/routines/wait.h"
 #include "engine/routines/worker.h"
@@ -36,8 +38,9 @@ engine::Task<> SceneLoader::ChangeScene(std::string sceneName) {
 }
 
 engine::Routine SceneLoader::CorChangeScene(std::string sceneName) {
+  // Also when the load fails or is stopped.
+  const std::unique_ptr<int, void (*)(int*)> underWay(&_changesUnderWay, [](int* count) { --*count; });
   co_await CorLoadScene(sceneName);
-  --_changesUnderWay;
 }
 
 std::function<void()> SceneLoader::AllHandlers() {
