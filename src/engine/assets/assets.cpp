@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/catalogue.h"
 #include "engine/assets/index.h"
@@ -129,52 +131,72 @@ std::shared_ptr<const Json> Assets::Kept(const std::string& key) {
 
 namespace {
 
-// The keys of data assets that are not held and that a text names.
-void AddNamedData(const Json& json, std::vector<std::string>& keys) {
-  if (json.IsText()) {
-    const auto entry = Index::Current().assets.find(json.Text());
-    if (entry != Index::Current().assets.end() && entry->second.type == "data" &&
-        !TheAssets().parsed.contains(json.Text()) && TheAssets().data[json.Text()].expired() &&
-        std::ranges::find(keys, json.Text()) == keys.end())
-      keys.push_back(json.Text());
+// The catalogue's data texts by key, as a worker may read them; made again for each catalogue.
+using DataBundles = std::unordered_map<std::string, std::shared_ptr<Bundle>>;
+
+std::shared_ptr<const DataBundles> CurrentDataBundles() {
+  static std::shared_ptr<const DataBundles> made;
+  static int madeFor = -1;
+  if (!made || madeFor != Index::Current().generation) {
+    auto bundles = std::make_shared<DataBundles>();
+    for (const auto& [key, entry] : Index::Current().assets) {
+      if (entry.type == "data") bundles->emplace(key, entry.bundle);
+    }
+    made = std::move(bundles);
+    madeFor = Index::Current().generation;
   }
-  for (const Json& item : json.Items()) AddNamedData(item, keys);
-  for (const auto& [name, value] : json.Members()) AddNamedData(value, keys);
+  return made;
+}
+
+void ForEachText(const Json& json, const std::function<void(const std::string&)>& visit) {
+  if (json.IsText()) visit(json.Text());
+  for (const Json& item : json.Items()) ForEachText(item, visit);
+  for (const auto& [name, value] : json.Members()) ForEachText(value, visit);
+}
+
+bool Held(const std::string& key) {
+  const auto found = TheAssets().data.find(key);
+  return found != TheAssets().data.end() && !found->second.expired();
 }
 
 }  // namespace
 
 Task<std::vector<std::string>> Assets::Prepare(std::string key) {
-  std::vector<std::string> prepared;
-  std::vector<std::string> wanted;
-  AddNamedData(Json(key), wanted);
-  while (!wanted.empty()) {
-    struct Text {
-      std::string key;
-      std::shared_ptr<Bundle> bundle;
+  if (Held(key)) co_return {};
+  // Those held are read from memory, and so are what they name.
+  auto skipped = std::make_shared<std::unordered_set<std::string>>();
+  for (const auto& [name, asset] : TheAssets().data) {
+    if (!asset.expired()) skipped->insert(name);
+  }
+  for (const auto& [name, json] : TheAssets().parsed) skipped->insert(name);
+  auto texts = std::make_shared<std::vector<std::pair<std::string, Json>>>();
+  // Named, as the compiler frees a lambda made into a function within a co_await twice.
+  std::function<void()> parse = [bundles = CurrentDataBundles(), first = key, skipped, texts] {
+    std::vector<std::string> wanted{first};
+    skipped->insert(first);
+    while (!wanted.empty()) {
+      std::string next = std::move(wanted.back());
+      wanted.pop_back();
+      const auto bundle = bundles->find(next);
+      if (bundle == bundles->end()) continue;
       std::optional<Json> json;
-    };
-    auto texts = std::make_shared<std::vector<Text>>();
-    for (std::string& named : wanted) {
-      std::shared_ptr<Bundle> bundle = Index::Current().Find(named).bundle;
-      texts->push_back({std::move(named), std::move(bundle), {}});
-    }
-    co_await RunOnWorker([texts] {
-      for (Text& text : *texts) {
-        try {
-          text.json = Json::TryParse(text.bundle->Read(text.key));
-        } catch (const std::exception&) {
-          // Read again when it is wanted, which reports the failure.
-        }
+      try {
+        json = Json::TryParse(bundle->second->Read(next));
+      } catch (const std::exception&) {
+        // Read again when it is wanted, which reports the failure.
       }
-    });
-    wanted.clear();
-    for (Text& text : *texts) {
-      if (!text.json || !TheAssets().data[text.key].expired()) continue;
-      AddNamedData(*text.json, wanted);
-      prepared.push_back(text.key);
-      TheAssets().parsed[text.key] = std::move(*text.json);
+      if (!json) continue;
+      ForEachText(*json, [&](const std::string& text) {
+        if (bundles->contains(text) && skipped->insert(text).second) wanted.push_back(text);
+      });
+      texts->emplace_back(std::move(next), std::move(*json));
     }
+  };
+  co_await RunOnWorker(std::move(parse));
+  std::vector<std::string> prepared;
+  for (auto& [name, json] : *texts) {
+    if (Held(name) || !TheAssets().parsed.try_emplace(name, std::move(json)).second) continue;
+    prepared.push_back(name);
   }
   co_return prepared;
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/catalogue.h"
 
+#include <atomic>
 #include <filesystem>
 
 #include "engine/assets/index.h"
@@ -85,7 +86,8 @@ Task<std::shared_ptr<RemoteCatalogue>> FetchRemoteCatalogue() {
 
 Index Index::Parse(const std::string& text) {
   const Json json = Json::Parse(text);
-  Index index{.version = json["version"].Text()};
+  static std::atomic<int> generations = 0;
+  Index index{.version = json["version"].Text(), .generation = ++generations};
   for (const auto& [name, entry] : json["bundles"].Members())
     index.bundles[name] = std::make_shared<Bundle>(name, entry, ShippedFolder(), CacheFolder());
   const auto bundleNamed = [&](const std::string& name) {

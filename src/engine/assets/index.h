@@ -35,6 +35,8 @@ struct Index {
   std::vector<std::shared_ptr<Bundle>> BundlesOf(const std::string& key) const;
 
   std::string version;
+  // Tells one catalogue as read from the next.
+  int generation = 0;
   std::map<std::string, std::shared_ptr<Bundle>> bundles;
   std::unordered_map<std::string, Entry> assets;
 };
