@@ -1,6 +1,8 @@
 #include "engine/drawing/draw_order.h"
 
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/drawing/camera.h"
 #include "engine/drawing/graphic.h"
@@ -14,12 +16,25 @@ namespace {
 enum DrawRole { kGraphic, kSortingGroup, kSpriteMask, kRectMask, kCanvasGroup, kCanvas, kNoRole };
 
 DrawRole RoleOf(Component* component) {
-  if (dynamic_cast<Graphic*>(component)) return kGraphic;
-  if (dynamic_cast<SortingGroup*>(component)) return kSortingGroup;
-  if (dynamic_cast<SpriteMask*>(component)) return kSpriteMask;
-  if (dynamic_cast<RectMask*>(component)) return kRectMask;
-  if (dynamic_cast<CanvasGroup*>(component)) return kCanvasGroup;
-  return dynamic_cast<Canvas*>(component) ? kCanvas : kNoRole;
+  // Once for each class of component.
+  thread_local std::unordered_map<const std::type_info*, DrawRole> roles;
+  const auto [known, added] = roles.try_emplace(&typeid(*component), kNoRole);
+  if (!added) return known->second;
+  DrawRole& role = known->second;
+  if (dynamic_cast<Graphic*>(component)) {
+    role = kGraphic;
+  } else if (dynamic_cast<SortingGroup*>(component)) {
+    role = kSortingGroup;
+  } else if (dynamic_cast<SpriteMask*>(component)) {
+    role = kSpriteMask;
+  } else if (dynamic_cast<RectMask*>(component)) {
+    role = kRectMask;
+  } else if (dynamic_cast<CanvasGroup*>(component)) {
+    role = kCanvasGroup;
+  } else if (dynamic_cast<Canvas*>(component)) {
+    role = kCanvas;
+  }
+  return role;
 }
 
 void SortBackToFront(std::span<DrawItem> items) {
