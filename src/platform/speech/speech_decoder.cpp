@@ -28,6 +28,11 @@ constexpr char kDictionary[] = "/usr/share/pocketsphinx/model/en-us/cmudict-en-u
 // played faster, a very deep one rises there.
 constexpr std::array kPlaybackSpeeds{1.11, 1.0, 0.89, 0.79, 0.7};
 
+// How much worse, per frame, the phrase that the listener awaits may fit than the best one and still be
+// taken. The model knows adult voices from a microphone, and on other voices it confuses words that
+// share their vowel or most of their sounds: "hat" and "hand", "pie" and "five".
+constexpr double kLeniency = 7;
+
 using Cepstrum = std::array<mfcc_t, 13>;
 
 // The mean of the voices that the model was trained on.
@@ -41,6 +46,13 @@ std::vector<std::string> SpokenWords(std::string phrase) {
   }
   std::istringstream words(phrase);
   return {std::istream_iterator<std::string>(words), {}};
+}
+
+// As the decoder gives it.
+std::string Spoken(const std::string& phrase) {
+  std::string spoken;
+  for (const std::string& word : SpokenWords(phrase)) spoken += (spoken.empty() ? "" : " ") + word;
+  return spoken;
 }
 
 // The dictionary is American. Young children, and much of the world, sound no r after a vowel and may
@@ -78,10 +90,17 @@ struct Grammar {
         continue;
       choices += " |";
       for (const std::string& word : words) choices += " " + word;
+      allowed.insert(choices.substr(choices.rfind('|') + 2));
     }
-    rules = "#JSGF V1.0; grammar course; public <answer> = " + choices + ";";
+    rules = RulesFor(choices);
   }
 
+  static std::string RulesFor(const std::string& choices) {
+    return "#JSGF V1.0; grammar course; public <answer> = " + choices + ";";
+  }
+
+  // In their spoken words.
+  std::set<std::string> allowed;
   std::map<std::string, std::string> pronunciations;
   std::string rules;
 };
@@ -150,6 +169,7 @@ class SpeechDecoder::Pass final {
   struct Guess {
     std::string text;
     double fit = -INFINITY;
+    double expectedFit = -INFINITY;
   };
 
   Pass(const Grammar& grammar, double speed) : _speed(speed) {
@@ -170,22 +190,43 @@ class SpeechDecoder::Pass final {
     }
   }
 
-  Guess Decode(std::span<const int16_t> samples, double likely_speed) {
+  // `expected` is a phrase of the grammar in its spoken words, or empty.
+  Guess Decode(std::span<const int16_t> samples, double likely_speed, const std::string& expected) {
     std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, _speed));
     if (frames.empty()) return {};
     RemoveMean(frames);
+    const double surprise = 50 * std::pow(likely_speed - _speed, 2);
+    Guess guess = Search("course", frames);
+    guess.fit -= surprise;
+    if (!expected.empty() && guess.text != expected && Expect(expected)) {
+      guess.expectedFit = Search("expected", frames).fit - surprise;
+    }
+    return guess;
+  }
+
+ private:
+  // The best phrase of that grammar, and how well it fits each frame.
+  Guess Search(const char* grammar, std::vector<Cepstrum> frames) {
     std::vector<mfcc_t*> rows = RowsOf(frames);
+    if (ps_set_search(_decoder.get(), grammar) < 0) return {};
     ps_start_utt(_decoder.get());
     ps_process_cep(_decoder.get(), rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
     ps_end_utt(_decoder.get());
     int32 score = 0;
     const char* text = ps_get_hyp(_decoder.get(), &score);
-    if (!text) return {};
-    const double surprise = 50 * std::pow(likely_speed - _speed, 2);
-    return {text, static_cast<double>(score) / frames.size() - surprise};
+    if (!text || !*text) return {};
+    return {text, static_cast<double>(score) / frames.size()};
   }
 
- private:
+  // Readies the grammar that allows only that phrase.
+  bool Expect(const std::string& phrase) {
+    if (phrase == _expected) return true;
+    _expected.clear();
+    if (ps_set_jsgf_string(_decoder.get(), "expected", Grammar::RulesFor(phrase).c_str()) < 0) return false;
+    _expected = phrase;
+    return true;
+  }
+
   static std::vector<mfcc_t*> RowsOf(std::vector<Cepstrum>& frames) {
     std::vector<mfcc_t*> rows;
     for (Cepstrum& frame : frames) rows.push_back(frame.data());
@@ -222,6 +263,7 @@ class SpeechDecoder::Pass final {
   }
 
   double _speed;
+  std::string _expected;
   Cepstrum _runningMean = kUsualMean;
   std::unique_ptr<ps_decoder_t, decltype(&ps_free)> _decoder{nullptr, ps_free};
 };
@@ -230,21 +272,26 @@ SpeechDecoder::SpeechDecoder(const std::vector<std::string>& phrases) {
   err_set_logfp(nullptr);
   const Grammar grammar(phrases);
   for (const double speed : kPlaybackSpeeds) _passes.push_back(std::make_unique<Pass>(grammar, speed));
+  _phrases = grammar.allowed;
 }
 
 SpeechDecoder::~SpeechDecoder() = default;
 
-std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
+std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::string& expected) {
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
+  const std::string awaited = _phrases.contains(Spoken(expected)) ? Spoken(expected) : "";
   std::vector<std::future<Pass::Guess>> guesses;
   for (const auto& pass : _passes)
-    guesses.push_back(std::async(std::launch::async, &Pass::Decode, pass.get(), samples, likely_speed));
+    guesses.push_back(std::async(std::launch::async, &Pass::Decode, pass.get(), samples, likely_speed, awaited));
   Pass::Guess best;
+  double awaitedFit = -INFINITY;
   for (auto& pending : guesses) {
-    if (Pass::Guess guess = pending.get(); guess.fit > best.fit) best = std::move(guess);
+    Pass::Guess guess = pending.get();
+    awaitedFit = std::max(awaitedFit, guess.text == awaited ? guess.fit : guess.expectedFit);
+    if (guess.fit > best.fit) best = std::move(guess);
   }
-  return best.text;
+  return !awaited.empty() && awaitedFit >= best.fit - kLeniency ? awaited : best.text;
 }
 
 }  // namespace platform

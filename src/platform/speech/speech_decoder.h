@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,11 +20,13 @@ class SpeechDecoder final {
   ~SpeechDecoder();
 
   // Takes mono samples at kSpeechSampleRate. Gives lower-case words, or nothing when no phrase fits.
-  std::string Decode(std::span<const int16_t> samples);
+  // The `expected` phrase, when it is one, is given whenever it fits nearly as well as the best.
+  std::string Decode(std::span<const int16_t> samples, const std::string& expected = {});
 
  private:
   class Pass;
   std::vector<std::unique_ptr<Pass>> _passes;
+  std::set<std::string> _phrases;
 };
 
 }  // namespace platform

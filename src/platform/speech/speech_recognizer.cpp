@@ -28,9 +28,9 @@ class ListeningSession final : public engine::Component {
     return *session;
   }
 
-  void Listen(ISpeechToTextListener& listener) {
+  void Listen(ISpeechToTextListener& listener, const std::string& expected) {
     Stop();
-    _listening = StartRoutine(CorListen(&listener));
+    _listening = StartRoutine(CorListen(&listener, expected));
   }
 
   void Stop() {
@@ -61,7 +61,7 @@ class ListeningSession final : public engine::Component {
 
   void OnDestroy() override { engine::Microphone::Stop(); }
 
-  engine::Routine CorListen(ISpeechToTextListener* listener) {
+  engine::Routine CorListen(ISpeechToTextListener* listener, std::string expected) {
     co_await engine::NextFrame();
     while (!_loading->Done()) co_await engine::NextFrame();
     std::optional<int> error = OpenMicrophone();
@@ -69,7 +69,7 @@ class ListeningSession final : public engine::Component {
     if (!error) {
       UtteranceDetector detector;
       co_await CorRecord(listener, &detector);
-      const auto decoding = Decode(detector, text);
+      const auto decoding = Decode(detector, expected, text);
       co_await decoding;
       if (text->empty())
         error = detector.Utterance().empty() ? SpeechRecognizer::kSpeechTimeout : SpeechRecognizer::kNoMatch;
@@ -103,12 +103,14 @@ class ListeningSession final : public engine::Component {
     engine::Microphone::Stop();
   }
 
-  engine::Task<> Decode(const UtteranceDetector& detector, const std::shared_ptr<std::string>& text) const {
+  engine::Task<> Decode(const UtteranceDetector& detector, const std::string& expected,
+                        const std::shared_ptr<std::string>& text) const {
     const auto utterance = detector.Utterance();
-    return engine::RunOnWorker([shared = _shared, text, samples = std::vector(utterance.begin(), utterance.end())] {
-      const std::scoped_lock lock(shared->mutex);
-      *text = shared->decoder->Decode(samples);
-    });
+    return engine::RunOnWorker(
+        [shared = _shared, text, expected, samples = std::vector(utterance.begin(), utterance.end())] {
+          const std::scoped_lock lock(shared->mutex);
+          *text = shared->decoder->Decode(samples, expected);
+        });
   }
 
   std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
@@ -134,8 +136,8 @@ void SpeechRecognizer::RequestPermissionAsync(std::function<void(Permission)> an
 
 void SpeechRecognizer::OpenSettings() { Permissions::OpenSettingsPage(); }
 
-void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool) {
-  ListeningSession::Current().Listen(listener);
+void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool, const std::string& expected) {
+  ListeningSession::Current().Listen(listener, expected);
 }
 
 void SpeechRecognizer::ForceStop() { ListeningSession::Current().Stop(); }

@@ -22,7 +22,7 @@ class ISpeechToTextListener {
 };
 
 // Speech to text on the device. It hears one of the words and sentences of the data asset
-// "speech/vocabulary" and is never told which to expect. No sound is stored or sent.
+// "speech/vocabulary". No sound is stored or sent.
 class SpeechRecognizer final {
  public:
   enum class Permission { Denied, Granted, ShouldAsk };
@@ -40,8 +40,10 @@ class SpeechRecognizer final {
   static void OpenSettings();
 
   // The listener must live as long as the scene. There is one model and it is always offline, so the two
-  // wishes change nothing.
-  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline);
+  // wishes change nothing. The `expected` phrase is heard whenever it sounds nearly as likely as the
+  // likeliest, as a phone's recogniser favours the phrases that it is given as context.
+  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline,
+                    const std::string& expected = {});
   static void ForceStop();
 
   static std::vector<std::string> Vocabulary();
