@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,7 +27,10 @@ struct AssetState {
   struct KeptText {
     std::weak_ptr<Bundle> bundle;
     std::shared_ptr<const Json> json;
+    // When it was last asked for.
+    uint64_t asked = 0;
   };
+  uint64_t asks = 0;
   std::unordered_map<std::string, KeptText> kept;
   int nesting = 0;
 };
@@ -121,12 +126,19 @@ void Assets::Read(const std::string& key, Json& asset) {
 
 std::shared_ptr<const Json> Assets::Kept(const std::string& key) {
   const Index::Entry& entry = EntryOfType(key, "data");
-  AssetState::KeptText& kept = TheAssets().kept[key];
+  // The texts asked for most lately, such as those of the characters on every screen; not every backdrop.
+  constexpr size_t kMostKept = 16;
+  auto& all = TheAssets().kept;
+  AssetState::KeptText& kept = all[key];
+  kept.asked = ++TheAssets().asks;
   if (!kept.json || kept.bundle.lock() != entry.bundle) {
     kept.json = std::make_shared<const Json>(Json::Parse(entry.bundle->Read(key)));
     kept.bundle = entry.bundle;
   }
-  return kept.json;
+  const std::shared_ptr<const Json> json = kept.json;
+  if (all.size() > kMostKept)
+    all.erase(std::ranges::min_element(all, {}, [](const auto& text) { return text.second.asked; }));
+  return json;
 }
 
 namespace {
