@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -40,6 +41,9 @@ engine::Task<> LessonManager::StartLesson(engine::Ref<MainButton> button) {
   const std::string key = LessonKeyOf(button);
   const std::string nextKey = LessonKeyAfter(button);
   co_await PopupManager::Instance()->LoadPopup(CommonConstant::PopupLoading);
+  // The next lesson is read alongside this one, so that reading it again below finds it at hand.
+  std::optional<engine::Task<std::shared_ptr<LessonData>>> next;
+  if (!nextKey.empty()) next = AddressableManager::Instance()->AssetLoad<std::shared_ptr<LessonData>>(nextKey);
   const auto lesson = co_await AddressableManager::Instance()->AssetLoad<std::shared_ptr<LessonData>>(key);
   bool ready = false;
   if (lesson) ready = co_await DownloadLessons(lesson, nextKey);
