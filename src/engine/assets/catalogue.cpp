@@ -153,7 +153,10 @@ Task<> Catalogue::Initialize(std::string remoteRoot) {
 Task<std::optional<std::vector<std::string>>> Catalogue::CheckForUpdates() {
   try {
     const auto fetched = co_await FetchRemoteCatalogue();
-    co_return std::vector<std::string>(fetched->index.version != Index::Current().version, "catalog");
+    const bool newer = fetched->index.version != Index::Current().version;
+    // Letting go of a whole catalogue takes a while, which a worker may spend.
+    detail::RunInBackground([spent = std::move(*fetched)] {});
+    co_return std::vector<std::string>(newer, "catalog");
   } catch (const std::exception& failure) {
     Log::Info("The check for a newer catalogue failed: ", failure.what());
   }
@@ -162,9 +165,11 @@ Task<std::optional<std::vector<std::string>>> Catalogue::CheckForUpdates() {
 
 Task<> Catalogue::Update() {
   const auto fetched = co_await FetchRemoteCatalogue();
-  if (fetched->index.version == Index::Current().version) co_return;
-  Files::Write(remote.updatePath, fetched->text);
-  Index::Current() = std::move(fetched->index);
+  if (fetched->index.version != Index::Current().version) {
+    Files::Write(remote.updatePath, fetched->text);
+    std::swap(Index::Current(), fetched->index);
+  }
+  detail::RunInBackground([spent = std::move(*fetched)] {});
 }
 
 Task<int64_t> Catalogue::DownloadSize(std::string key) {

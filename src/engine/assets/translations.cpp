@@ -1,8 +1,10 @@
 #include "engine/assets/translations.h"
 
+#include <future>
 #include <optional>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/index.h"
 #include "engine/core/log.h"
 #include "engine/runtime/application.h"
 
@@ -11,8 +13,11 @@ namespace {
 
 std::string currentLanguage;
 std::optional<Json> allTerms;
+// The table, read on a thread of its own from the start, as the first text would otherwise wait for it.
+std::future<std::optional<Json>> reading;
 
 const Json& Terms() {
+  if (!allTerms && reading.valid()) allTerms = reading.get();
   if (!allTerms) allTerms = Assets::Find<Json>("translations");
   return *allTerms;
 }
@@ -32,6 +37,17 @@ std::string Translations::Get(const std::string& term, const std::string& langua
 void Translations::Reset() {
   currentLanguage = ToText(Application::Language());
   allTerms.reset();
+  if (reading.valid()) reading.wait();
+  reading = {};
+  if (!Assets::Exists("translations")) return;
+  reading =
+      std::async(std::launch::async, [bundle = Index::Current().Find("translations").bundle]() -> std::optional<Json> {
+        try {
+          return Json::TryParse(bundle->Read("translations"));
+        } catch (const std::exception&) {
+          return std::nullopt;  // read again when it is wanted, which reports the failure
+        }
+      });
 }
 
 }  // namespace engine
