@@ -1,8 +1,6 @@
 #include "engine/drawing/draw_order.h"
 
 #include <span>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/drawing/camera.h"
 #include "engine/drawing/graphic.h"
@@ -16,25 +14,12 @@ namespace {
 enum DrawRole { kGraphic, kSortingGroup, kSpriteMask, kRectMask, kCanvasGroup, kCanvas, kNoRole };
 
 DrawRole RoleOf(Component* component) {
-  // Once for each class of component.
-  thread_local std::unordered_map<const std::type_info*, DrawRole> roles;
-  const auto [known, added] = roles.try_emplace(&typeid(*component), kNoRole);
-  if (!added) return known->second;
-  DrawRole& role = known->second;
-  if (dynamic_cast<Graphic*>(component)) {
-    role = kGraphic;
-  } else if (dynamic_cast<SortingGroup*>(component)) {
-    role = kSortingGroup;
-  } else if (dynamic_cast<SpriteMask*>(component)) {
-    role = kSpriteMask;
-  } else if (dynamic_cast<RectMask*>(component)) {
-    role = kRectMask;
-  } else if (dynamic_cast<CanvasGroup*>(component)) {
-    role = kCanvasGroup;
-  } else if (dynamic_cast<Canvas*>(component)) {
-    role = kCanvas;
-  }
-  return role;
+  if (detail::As<Graphic>(component)) return kGraphic;
+  if (detail::As<SortingGroup>(component)) return kSortingGroup;
+  if (detail::As<SpriteMask>(component)) return kSpriteMask;
+  if (detail::As<RectMask>(component)) return kRectMask;
+  if (detail::As<CanvasGroup>(component)) return kCanvasGroup;
+  return detail::As<Canvas>(component) ? kCanvas : kNoRole;
 }
 
 void SortBackToFront(std::span<DrawItem> items) {
