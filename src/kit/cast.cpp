@@ -137,12 +137,11 @@ Node Character(Node node, const std::string& sheet, std::vector<AnimatorState> s
                                            {"dizzy", act::Dizzy()},
                                            {"cheer", Clip(2.1f).With(act::Cheer()), "idle"},
                                            {"oops", Clip(1.25f).With(act::Oops()), "idle"}});
-  auto all = std::make_shared<std::vector<std::shared_ptr<const AnimatorState>>>();
-  for (AnimatorState& state : states) all->push_back(std::make_shared<const AnimatorState>(std::move(state)));
+  std::vector<std::shared_ptr<const AnimatorState>> all = *Share(std::move(states));
   for (const auto& state : *stock) {
-    if (std::ranges::none_of(*all, [&](const auto& own) { return own->name == state->name; })) all->push_back(state);
+    if (std::ranges::none_of(all, [&](const auto& own) { return own->name == state->name; })) all.push_back(state);
   }
-  node.Animator(SharedStates(std::move(all)));
+  node.Animator(std::make_shared<const std::vector<std::shared_ptr<const AnimatorState>>>(std::move(all)));
   return node;
 }
 
