@@ -41,9 +41,8 @@ void ForParentNavigationBar::SetTop(const Ref<Object>& rect, float top) {
 
 void ForParentNavigationBar::BackToHome() {
   using namespace TheTolvenzaCompany::English::Utils;
-  const auto animator = _homeBtn->Get<Animator>();
-  if (!animator) return;
-  animator->Play("click");
+  if (!_homeBtn->Get<Animator>()) return;
+  account_screens::PlayClick(*_homeBtn);
   SoundController::Instance()->PlaySound(UISoundNames::BackBtn);
   StartRoutine(Utils::Instance()->ChangeOrientationAsync(
       DesiredOrientation::LandscapeLeft, [] { account_screens::OpenScene(CommonConstant::SceneMain); }, true));
