@@ -54,6 +54,34 @@ TEST_F(Objects, ASceneWakesWhenCompleteAndTakesAllButKeptObjectsWithIt) {
   EXPECT_FALSE(loose);
 }
 
+TEST_F(Objects, AnEndedSceneIsGoneAtOnceAndFreedOverTheNextFrames) {
+  struct Counted final : Component {
+    explicit Counted(int& alive) : alive(++alive) {}
+    ~Counted() override { --alive; }
+    int& alive;
+  };
+  int alive = 0;
+  std::vector<Ref<Object>> leaves;
+  Scenes::Register("crowded", [&](Node root) {
+    for (int i = 0; i < 30; ++i) {
+      const Node branch = root.Child(Str("branch", i)).With<Counted>(alive);
+      for (int j = 0; j < 30; ++j) leaves.push_back(branch.Child(Str("leaf", j)).With<Counted>(alive));
+    }
+  });
+  Scenes::Register("empty", [](Node) {});
+  Scenes::Load("crowded");
+  Step();
+  ASSERT_EQ(alive, 930);
+
+  Scenes::Load("empty");
+  Step();
+  EXPECT_TRUE(std::ranges::none_of(leaves, [](const Ref<Object>& leaf) { return static_cast<bool>(leaf); }));
+  EXPECT_FALSE(Find("crowded"));
+  EXPECT_GT(alive, 800);
+  Step(20);
+  EXPECT_EQ(alive, 0);
+}
+
 TEST_F(Objects, ASceneChangeGivesWhatWasFreedBackToTheSystem) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer keeps freed memory of its own accord";

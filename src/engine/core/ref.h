@@ -45,6 +45,8 @@ class Referable {
   Referable(const Referable&) : Referable() {}
   Referable& operator=(const Referable&) = delete;
   ~Referable() { _life._state->alive = false; }
+  // Ends every `Ref` to this before it is destroyed.
+  void Expire() const { _life._state->alive = false; }
 
  private:
   Lifeline _life;

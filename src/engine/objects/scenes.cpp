@@ -1,7 +1,5 @@
 #include "engine/objects/scenes.h"
 
-#include <malloc.h>
-
 #include <deque>
 #include <map>
 
@@ -9,7 +7,6 @@
 #include "engine/drawing/display.h"
 #include "engine/objects/node.h"
 #include "engine/objects/world.h"
-#include "engine/routines/worker.h"
 
 namespace engine {
 namespace {
@@ -64,9 +61,6 @@ void Scenes::ActivateNext() {
     completed.Invoke();
     scenes.loaded.Invoke(scenes.active);
   });
-  // What the last scene freed stays with the process, scattered among the threads' heaps, until it is
-  // handed back; over many scenes that adds up to more than any one scene holds.
-  detail::RunInBackground([] { malloc_trim(0); });
 }
 
 void Scenes::Reset() {

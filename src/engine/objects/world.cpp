@@ -171,10 +171,36 @@ void World::DestroyScene(bool keptObjectsToo) {
       again = true;
     }
   }
-  for (const Ref<Object>& root : RootObjects()) {
-    if (root->_destroyed) DestroyNow(*root);
-  }
+  std::erase_if(_roots, [&](std::unique_ptr<Object>& root) {
+    if (!root->_destroyed) return false;
+    Expire(*root);
+    _freed.push_back(std::move(root));
+    return true;
+  });
   std::erase_if(_awake, [](const Ref<Component>& component) { return !component; });
+  _sceneEnded = true;
+  if (keptObjectsToo) FreeSome(SIZE_MAX);
+}
+
+void World::Expire(Object& object) {
+  object.Expire();
+  for (const auto& component : object._components) component->Expire();
+  for (const auto& child : object._children) Expire(*child);
+}
+
+bool World::FreeSome(size_t objects) {
+  // Children first, so that no object is freed with a whole tree below it.
+  for (size_t freed = 0; freed < objects && !_freed.empty();) {
+    Object& last = *_freed.back();
+    if (last._children.empty()) {
+      _freed.pop_back();
+      ++freed;
+      continue;
+    }
+    _freed.push_back(std::move(last._children.back()));
+    last._children.pop_back();
+  }
+  return _freed.empty() && std::exchange(_sceneEnded, false);
 }
 
 }  // namespace engine

@@ -33,7 +33,11 @@ class World final {
   void Doom(Ref<Object> object, double at) { _doomedObjects.emplace_back(std::move(object), at); }
   void Doom(Ref<Component> component) { _doomedComponents.push_back(std::move(component)); }
   void DestroyDoomed();
+  // A scene's objects are gone at once, but they are freed over the next frames, some dozens a
+  // frame, so that the next scene's first frame does not pay for the last one.
   void DestroyScene(bool keptObjectsToo);
+  // Tells whether that freed the last of a scene that ended.
+  bool FreeSome(size_t objects);
 
  private:
   static void Call(Component& component, void (Component::*hook)());
@@ -43,6 +47,7 @@ class World final {
   void Retire(Object& object);
   void Retire(Component& component);
   void DestroyNow(Object& object);
+  static void Expire(Object& object);
 
   std::vector<std::unique_ptr<Object>> _roots;
   // In the order of waking.
@@ -50,6 +55,9 @@ class World final {
   std::vector<Ref<Component>> _unstarted;
   std::vector<std::pair<Ref<Object>, double>> _doomedObjects;
   std::vector<Ref<Component>> _doomedComponents;
+  // Retired and expired, waiting to be freed, the deepest last.
+  std::vector<std::unique_ptr<Object>> _freed;
+  bool _sceneEnded = false;
   int _lastId = 0;
 };
 

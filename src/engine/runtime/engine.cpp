@@ -27,6 +27,12 @@
 #include "engine/widgets/pointer.h"
 
 namespace engine {
+namespace {
+
+// A scene of a thousand objects is freed within a third of a second.
+constexpr size_t kObjectsFreedPerFrame = 64;
+
+}  // namespace
 
 std::string Engine::DefaultContentDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
@@ -108,6 +114,9 @@ void Engine::Step(float seconds) {
   Canvas::ForceUpdate();
   detail::ResumeFibers(Wait::Moment::EndOfFrame);
   world.DestroyDoomed();
+  // What a scene freed stays with the process, scattered among the threads' heaps, until it is handed
+  // back; over many scenes that adds up to more than any one scene holds.
+  if (world.FreeSome(kObjectsFreedPerFrame)) detail::RunInBackground([] { malloc_trim(0); });
   Prefs::EndFrame();
 }
 
