@@ -131,18 +131,35 @@ class Object final : public Referable {
 
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
-    std::vector<Ref<T>> all = GetAll<T>();
-    for (const auto& child : _children) {
-      if (!includeInactive && !child->_activeSelf) continue;
-      for (const Ref<T>& found : child->GetAllInChildren<T>(includeInactive)) all.push_back(found);
-    }
+    std::vector<Ref<T>> all;
+    VisitInChildren<T>(includeInactive, [&](T& found) {
+      all.emplace_back(&found);
+      return true;
+    });
     return all;
   }
 
   template <class T>
   Ref<T> GetInChildren(bool includeInactive = false) const {
-    const auto all = GetAllInChildren<T>(includeInactive);
-    return all.empty() ? Ref<T>() : all.front();
+    Ref<T> first;
+    VisitInChildren<T>(includeInactive, [&](T& found) {
+      first = &found;
+      return false;
+    });
+    return first;
+  }
+
+  // Shows `visit` the components of that type here and below, in the order of GetAllInChildren, until it
+  // answers false; tells whether it never did.
+  template <class T, class Visit>
+  bool VisitInChildren(bool includeInactive, Visit&& visit) const {
+    for (const auto& component : _components) {
+      if (auto* found = detail::As<T>(component.get()); found && !visit(*found)) return false;
+    }
+    for (const auto& child : _children) {
+      if ((includeInactive || child->_activeSelf) && !child->VisitInChildren<T>(includeInactive, visit)) return false;
+    }
+    return true;
   }
 
   // Transform. Positions are those of the pivot and leave out the object's own pose; angles are degrees,
@@ -258,16 +275,23 @@ template <class T>
 std::vector<Ref<T>> FindAllOfType(bool includeInactive = false) {
   std::vector<Ref<T>> all;
   for (const Ref<Object>& root : RootObjects()) {
-    if (!includeInactive && !root->ActiveSelf()) continue;
-    for (const Ref<T>& found : root->GetAllInChildren<T>(includeInactive)) all.push_back(found);
+    if (includeInactive || root->ActiveSelf()) {
+      root->VisitInChildren<T>(includeInactive, [&](T& found) {
+        all.emplace_back(&found);
+        return true;
+      });
+    }
   }
   return all;
 }
 
 template <class T>
 Ref<T> FindOfType(bool includeInactive = false) {
-  const auto all = FindAllOfType<T>(includeInactive);
-  return all.empty() ? Ref<T>() : all.front();
+  for (const Ref<Object>& root : RootObjects()) {
+    if (!includeInactive && !root->ActiveSelf()) continue;
+    if (const Ref<T> found = root->GetInChildren<T>(includeInactive)) return found;
+  }
+  return {};
 }
 
 }  // namespace engine
