@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <numbers>
+#include <numeric>
 #include <random>
 #include <regex>
 #include <set>
@@ -28,12 +29,17 @@ constexpr char kDictionary[] = "/usr/share/pocketsphinx/model/en-us/cmudict-en-u
 // played faster, a very deep one rises there.
 constexpr std::array kPlaybackSpeeds{1.11, 1.0, 0.89, 0.79, 0.7};
 
+// An utterance is tried at the speeds nearest to what its pitch suggests, each on a decoder of its own.
+// A decoder holds the whole model, and a speed further off hardly ever fits best.
+constexpr size_t kPasses = 3;
+
 // How much worse, per frame, the phrase that the listener awaits may fit than the best one and still be
 // taken. The model knows adult voices from a microphone, and on other voices it confuses words that
 // share their vowel or most of their sounds: "hat" and "hand", "pie" and "five".
 constexpr double kLeniency = 7;
 
 using Cepstrum = std::array<mfcc_t, 13>;
+static_assert(std::is_same_v<Cepstrum::value_type, float>, "the decoder keeps its means as floats");
 
 // The mean of the voices that the model was trained on.
 constexpr Cepstrum kUsualMean{41.f,   -5.29f, -.12f,  5.09f,  2.48f,  -4.07f, -1.37f,
@@ -172,7 +178,7 @@ class SpeechDecoder::Pass final {
     double expectedFit = -INFINITY;
   };
 
-  Pass(const Grammar& grammar, double speed) : _speed(speed) {
+  explicit Pass(const Grammar& grammar) {
     // All senones are scored so that the passes' scores can be compared.
     cmd_ln_t* config =
         cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", kAcousticModel, "-bestpath", "no", "-remove_silence", "no",
@@ -190,12 +196,14 @@ class SpeechDecoder::Pass final {
     }
   }
 
-  // `expected` is a phrase of the grammar in its spoken words, or empty.
-  Guess Decode(std::span<const int16_t> samples, double likely_speed, const std::string& expected) {
-    std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, _speed));
+  // `expected` is a phrase of the grammar in its spoken words, or empty. `mean` is that of the earlier
+  // utterances played at that speed.
+  Guess Decode(std::span<const int16_t> samples, double speed, double likely_speed, const std::string& expected,
+               Cepstrum& mean) {
+    std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, speed));
     if (frames.empty()) return {};
-    RemoveMean(frames);
-    const double surprise = 50 * std::pow(likely_speed - _speed, 2);
+    RemoveMean(frames, mean);
+    const double surprise = 50 * std::pow(likely_speed - speed, 2);
     Guess guess = Search("course", frames);
     guess.fit -= surprise;
     if (!expected.empty() && guess.text != expected && Expect(expected)) {
@@ -249,30 +257,29 @@ class SpeechDecoder::Pass final {
   // The mean of one short word says as much about the word as about the voice and the microphone, so
   // half of what is removed is the mean of the utterances before it. Loudness, the first coefficient,
   // goes by the peak, which does not depend on how much silence lies around the word.
-  void RemoveMean(std::vector<Cepstrum>& frames) {
+  static void RemoveMean(std::vector<Cepstrum>& frames, Cepstrum& runningMean) {
     constexpr float kPeakOverMean = 25;
     const float peak = std::ranges::max(frames)[0];
     for (Cepstrum& frame : frames) frame[0] -= peak - kPeakOverMean;
-    for (size_t i = 1; i < _runningMean.size(); ++i) {
+    for (size_t i = 1; i < runningMean.size(); ++i) {
       float own = 0;
       for (const Cepstrum& frame : frames) own += frame[i] / frames.size();
-      const float mean = (_runningMean[i] + own) / 2;
+      const float mean = (runningMean[i] + own) / 2;
       for (Cepstrum& frame : frames) frame[i] -= mean;
-      _runningMean[i] = std::lerp(_runningMean[i], own, 0.25f);
+      runningMean[i] = std::lerp(runningMean[i], own, 0.25f);
     }
   }
 
-  double _speed;
   std::string _expected;
-  Cepstrum _runningMean = kUsualMean;
   std::unique_ptr<ps_decoder_t, decltype(&ps_free)> _decoder{nullptr, ps_free};
 };
 
 SpeechDecoder::SpeechDecoder(const std::vector<std::string>& phrases) {
   err_set_logfp(nullptr);
   const Grammar grammar(phrases);
-  for (const double speed : kPlaybackSpeeds) _passes.push_back(std::make_unique<Pass>(grammar, speed));
+  for (size_t i = 0; i < kPasses; ++i) _passes.push_back(std::make_unique<Pass>(grammar));
   _phrases = grammar.allowed;
+  _means.assign(kPlaybackSpeeds.size(), kUsualMean);
 }
 
 SpeechDecoder::~SpeechDecoder() = default;
@@ -281,9 +288,15 @@ std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::s
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
   const std::string awaited = _phrases.contains(Spoken(expected)) ? Spoken(expected) : "";
+  std::array<size_t, kPlaybackSpeeds.size()> nearest;
+  std::iota(nearest.begin(), nearest.end(), 0);
+  std::ranges::stable_sort(nearest, {}, [&](size_t i) { return std::abs(kPlaybackSpeeds[i] - likely_speed); });
   std::vector<std::future<Pass::Guess>> guesses;
-  for (const auto& pass : _passes)
-    guesses.push_back(std::async(std::launch::async, &Pass::Decode, pass.get(), samples, likely_speed, awaited));
+  for (size_t i = 0; i < _passes.size(); ++i) {
+    const size_t speed = nearest[i];
+    guesses.push_back(std::async(std::launch::async, &Pass::Decode, _passes[i].get(), samples, kPlaybackSpeeds[speed],
+                                 likely_speed, awaited, std::ref(_means[speed])));
+  }
   Pass::Guess best;
   double awaitedFit = -INFINITY;
   for (auto& pending : guesses) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -27,6 +28,8 @@ class SpeechDecoder final {
   class Pass;
   std::vector<std::unique_ptr<Pass>> _passes;
   std::set<std::string> _phrases;
+  // Of the voices heard so far, at each playback speed.
+  std::vector<std::array<float, 13>> _means;
 };
 
 }  // namespace platform
