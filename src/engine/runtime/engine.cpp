@@ -42,6 +42,9 @@ Engine::Engine(EngineOptions options) {
   std::signal(SIGPIPE, SIG_IGN);
   // Pictures and sounds get pages of their own, which go back to the system when they are freed.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // Otherwise most threads that allocate get a heap of their own (the software driver's, the workers',
+  // the recogniser's), and what they free stays scattered among them.
+  mallopt(M_ARENA_MAX, 2);
   Time::Reset();
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   Application::Reset(options.device, options.dataDir,
