@@ -194,6 +194,27 @@ TEST_F(LargePicture, IsNotLetGoWhileItIsStillDrawn) {
   EXPECT_TRUE(picture->Internal().levels.empty());
 }
 
+TEST_F(LargePicture, LetsGoOfASizeNothingDrawsAndDecodesItAgainWhenOneDoes) {
+  const TexturePtr picture = Lazy(green);
+  Show(picture);
+  app->Draw();
+  for (int frame = 0; frame < 20 && !Full(picture).Ready(); ++frame) app->Draw();
+  const Texture::Data::Level& half = picture->Internal().levels.at(1);
+  ASSERT_FALSE(half.Dropped());
+  Texture::Data::UnloadUnusedSince(Time::UnscaledNow());
+  EXPECT_TRUE(half.Dropped());
+  EXPECT_TRUE(Full(picture).Ready()) << "a size on the card stays";
+
+  // Drawn at half its width, it wants that size again.
+  Node(shown)["large"]->SetLocalScale(5);
+  for (int frame = 0; frame < 20 && !half.Ready(); ++frame) {
+    Step();
+    app->Draw();
+  }
+  EXPECT_TRUE(half.Ready());
+  EXPECT_EQ(At(0, 0), Pixel::From(green));
+}
+
 struct Bands : EngineTest {
   Bands() : EngineTest({.display = EngineOptions::Display::Offscreen, .width = 1024, .height = 1024}) {}
   static Pixel Band(int row) { return Pixel::From(row / 100 % 2 ? Color{0, 1, 0} : Color{1, 0, 0}); }

@@ -209,11 +209,24 @@ Bitmap& Texture::Data::Loaded() {
 void Texture::Data::Prefetch() {
   if (!read) return;
   MarkUsed(*this);
-  if (!levels.empty() || decoding.valid()) return;
+  if (levels.empty()) StartDecoding();
+}
+
+void Texture::Data::StartDecoding() {
+  if (decoding.valid()) return;
   const auto job = std::make_shared<std::packaged_task<std::vector<Bitmap>()>>(
       [name = name, read = read] { return LevelsOf(ReadBitmap(name, read)); });
   decoding = job->get_future();
   detail::RunInBackground([job] { (*job)(); });
+}
+
+void Texture::Data::DropUnwantedSince(double time) {
+  // The smallest stays: it is what is drawn while another size is on its way.
+  for (size_t i = 0; i + 1 < levels.size(); ++i) {
+    Level& level = levels[i];
+    if (level.strips.empty() && level.wanted < time && !level.waiting.pixels.empty())
+      detail::RunInBackground([spent = std::exchange(level.waiting, {})] {});
+  }
 }
 
 const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float area, bool premultiplied) {
@@ -235,11 +248,22 @@ const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float 
       const int height = level.height;
       levels.push_back({.waiting = std::move(level), .height = height});
     }
+  } else if (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    std::vector<Bitmap> decoded = decoding.get();
+    for (size_t i = 0; i < std::min(levels.size(), decoded.size()); ++i) {
+      if (levels[i].Dropped()) levels[i].waiting = std::move(decoded[i]);
+    }
+    detail::RunInBackground([spent = std::move(decoded)] {});
   }
 
   size_t wanted = 0;
   for (float next = fullArea / 4; wanted + 1 < levels.size() && area <= next * 1.2f; next /= 4) ++wanted;
-  SendStrips(renderer, levels[wanted], false);
+  levels[wanted].wanted = Time::UnscaledNow();
+  if (levels[wanted].Dropped()) {
+    StartDecoding();
+  } else {
+    SendStrips(renderer, levels[wanted], false);
+  }
   // Else a larger size, which stays sharp, or a smaller one; the smallest goes up at once if need be.
   for (size_t offset = 0; offset < levels.size(); ++offset) {
     for (const size_t i : {wanted - offset, wanted + offset}) {
@@ -265,7 +289,12 @@ void Texture::Data::AllowUploads(std::optional<size_t> bytes) {
 
 void Texture::Data::UnloadUnusedSince(double time) {
   for (Data* data : ListedTextures()) {
-    if (data->read && data->lastUsed < time) Unloading().emplace_back(data, data->uses);
+    if (!data->read) continue;
+    if (data->lastUsed < time) {
+      Unloading().emplace_back(data, data->uses);
+    } else {
+      data->DropUnwantedSince(time);
+    }
   }
 }
 

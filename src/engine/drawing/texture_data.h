@@ -38,12 +38,17 @@ struct Texture::Data {
     Bitmap waiting;
     std::vector<Strip> strips;
     int height = 0;
+    // When a drawing last asked for this size.
+    double wanted = 0;
 
     bool Ready() const { return !strips.empty() && waiting.pixels.empty(); }
+    // Let go of before it was sent, as nothing drew at this size.
+    bool Dropped() const { return strips.empty() && waiting.pixels.empty(); }
   };
 
   // Lets go, over the next frames, of lazy textures that have not been drawn since then and are not drawn
-  // until their turn comes.
+  // until their turn comes. Of the others, the sizes still waiting to be sent that no drawing has asked
+  // for since then are let go at once; one that is asked for later is decoded again.
   static void UnloadUnusedSince(double time);
   // Takes a frame's share of those.
   static void UnloadSome();
@@ -56,6 +61,8 @@ struct Texture::Data {
   bool Ready() const { return !read || !levels.empty(); }
   // Starts decoding a lazy texture in the background.
   void Prefetch();
+  void StartDecoding();
+  void DropUnwantedSince(double time);
   // The size that suits a drawing `area` screen pixels large, or the nearest one on the card so far.
   const Level& OnCard(SDL_Renderer* renderer, float area, bool premultiplied);
   void Unload();
