@@ -144,6 +144,19 @@ TEST_F(Drawing, AHeldCaptureKeepsItsPixels) {
   EXPECT_EQ(first->At(0, 0), Pixel::From(red));
 }
 
+TEST_F(Drawing, ASealedTextureShowsItsLastChangeAndKeepsNoPixels) {
+  const TexturePtr page = Texture::Create(64, 64, red);
+  Build([&](Node canvas) { canvas.Child("page").Stretch().Image(Sprite::FromTexture(page)); });
+  Step();
+  EXPECT_EQ(At(0, 0), Pixel::From(red));
+  std::ranges::fill(page->EditPixels(), Pixel::From(green));
+  page->Seal();
+  EXPECT_EQ(At(0, 0), Pixel::From(green));
+  EXPECT_TRUE(page->Internal().bitmap.pixels.empty());
+  EXPECT_EQ(page->Width(), 64);
+  EXPECT_THROW(page->Pixels(), std::logic_error);
+}
+
 // Drawn larger than itself, a lazy picture of this size is some sixteen frames' worth of sending.
 struct LargePicture : Drawing {
   static TexturePtr Lazy(Color color) {

@@ -55,6 +55,8 @@ struct GlyphAtlas {
     if (width == 2 || std::max(width, height) > kPageSize) return {};
     if (x + width > kPageSize) x = 0, y += std::exchange(rowHeight, 0);
     if (pages.empty() || y + height > kPageSize) {
+      // A full page changes no more.
+      if (!pages.empty()) pages.back()->Seal();
       pages.push_back(Texture::Create(kPageSize, kPageSize));
       // Grey levels in all four channels are white with its alpha multiplied in.
       pages.back()->premultiplied = true;

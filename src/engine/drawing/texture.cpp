@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -202,6 +203,7 @@ Pixel Pixel::From(Color color) {
 }
 
 Bitmap& Texture::Data::Loaded() {
+  if (sealed) throw std::logic_error("the pixels of a sealed texture are only on the card");
   if (read && bitmap.pixels.empty()) bitmap = ReadBitmap(name, read);
   return bitmap;
 }
@@ -239,6 +241,7 @@ const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float 
     }
     if (const auto part = std::exchange(changed, {}))
       UploadPart(levels[0].strips[0].texture, bitmap, *part, premultiplied);
+    if (sealed && !bitmap.pixels.empty()) detail::RunInBackground([spent = std::exchange(bitmap.pixels, {})] {});
     return levels[0];
   }
   if (levels.empty()) {
@@ -347,8 +350,13 @@ TexturePtr Texture::Lazy(std::string name, std::function<std::string()> read) {
 }
 
 TexturePtr Texture::Copy() const { return std::make_shared<Texture>(Width(), Height(), _data->Loaded().pixels); }
-int Texture::Width() const { return _data->Loaded().width; }
-int Texture::Height() const { return _data->Loaded().height; }
+int Texture::Width() const { return _data->sealed ? _data->bitmap.width : _data->Loaded().width; }
+int Texture::Height() const { return _data->sealed ? _data->bitmap.height : _data->Loaded().height; }
+
+void Texture::Seal() {
+  if (_data->read) throw std::logic_error("a lazy texture cannot be sealed");
+  _data->sealed = true;
+}
 std::span<const Pixel> Texture::Pixels() const { return _data->Loaded().pixels; }
 
 std::span<Pixel> Texture::EditPixels(PixelRect part) {

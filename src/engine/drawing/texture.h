@@ -59,6 +59,9 @@ class Texture final {
   Pixel At(int x, int y) const { return Pixels()[static_cast<size_t>(y) * Width() + x]; }
   // Bilinear, with coordinates from 0 to 1 that are held at the edges.
   Color Sample(Vec2 uv) const;
+  // Keeps the picture only on the card once that has every change: from then on it can be drawn, but its
+  // pixels can be neither read nor edited.
+  void Seal();
 
   // Promises that the colours already have their alpha multiplied in, as opaque ones do, which makes uploads
   // cheaper.

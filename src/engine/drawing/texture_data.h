@@ -80,6 +80,8 @@ struct Texture::Data {
   double lastUsed = 0;
   long uses = 0;
   bool listed = false;
+  // Its pixels go once the card has them all.
+  bool sealed = false;
 };
 
 }  // namespace engine
