@@ -2,7 +2,6 @@
 
 #include <ft2build.h>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -13,9 +12,8 @@
 namespace engine {
 namespace {
 
-// A new page is made and sent whole within a frame, so pages are small; a larger glyph gets one of its own.
-constexpr int kPageSize = 512;
-constexpr size_t kMaxPages = 16;
+constexpr int kPageSize = 1024;
+constexpr size_t kMaxPages = 4;
 
 class Typefaces {
  public:
@@ -54,31 +52,27 @@ struct GlyphAtlas {
   Font::Glyph Add(const FT_BitmapGlyphRec& drawn, float pixelSize) {
     // One empty pixel on each side lets the edges fade.
     const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
-    if (width == 2) return {};
-    const int pageSize = pages.empty() ? kPageSize : pages.back()->Width();
-    if (x + width > pageSize) x = 0, y += std::exchange(rowHeight, 0);
-    if (pages.empty() || y + height > pageSize || x + width > pageSize) {
+    if (width == 2 || std::max(width, height) > kPageSize) return {};
+    if (x + width > kPageSize) x = 0, y += std::exchange(rowHeight, 0);
+    if (pages.empty() || y + height > kPageSize) {
       // A full page changes no more.
       if (!pages.empty()) pages.back()->Seal();
-      const int size = std::max({kPageSize, width, height});
-      pages.push_back(Texture::Create(size, size));
+      pages.push_back(Texture::Create(kPageSize, kPageSize));
       // Grey levels in all four channels are white with its alpha multiplied in.
       pages.back()->premultiplied = true;
       x = y = rowHeight = 0;
     }
-    const int page = pages.back()->Width();
     const auto pixels = pages.back()->EditPixels({x, y, width, height});
     for (int row = 0; row < height - 2; ++row) {
       for (int column = 0; column < width - 2; ++column) {
         const uint8_t ink = drawn.bitmap.buffer[row * drawn.bitmap.pitch + column];
-        pixels[(y + height - 2 - row) * page + x + 1 + column] = {ink, ink, ink, ink};
+        pixels[(y + height - 2 - row) * kPageSize + x + 1 + column] = {ink, ink, ink, ink};
       }
     }
     const auto point = [](int px, int py) { return Vec2{static_cast<float>(px), static_cast<float>(py)}; };
     const Vec2 corner = point(drawn.left - 1, drawn.top + 1 - height);
-    const auto share = static_cast<float>(page);
     const Font::Glyph glyph{pages.back(),
-                            {point(x, y) / share, point(x + width, y + height) / share},
+                            {point(x, y) / kPageSize, point(x + width, y + height) / kPageSize},
                             {corner / pixelSize, (corner + point(width, height)) / pixelSize}};
     x += width;
     rowHeight = std::max(rowHeight, height);
