@@ -287,7 +287,8 @@ SpeechDecoder::~SpeechDecoder() = default;
 std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::string& expected) {
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
-  const std::string awaited = _phrases.contains(Spoken(expected)) ? Spoken(expected) : "";
+  std::string awaited = Spoken(expected);
+  if (!_phrases.contains(awaited)) awaited.clear();
   std::array<size_t, kPlaybackSpeeds.size()> nearest;
   std::iota(nearest.begin(), nearest.end(), 0);
   std::ranges::stable_sort(nearest, {}, [&](size_t i) { return std::abs(kPlaybackSpeeds[i] - likely_speed); });
