@@ -228,6 +228,27 @@ TEST_F(LargePicture, LetsGoOfASizeNothingDrawsAndDecodesItAgainWhenOneDoes) {
   EXPECT_EQ(At(0, 0), Pixel::From(green));
 }
 
+TEST_F(LargePicture, KeepsItsTexturesForAnotherPictureForAWhileThenFreesThem) {
+  const TexturePtr picture = Lazy(red);
+  Show(picture);
+  app->Draw();
+  for (int frame = 0; frame < 20 && !Full(picture).Ready(); ++frame) app->Draw();
+  Destroy(shown);
+  Step();
+  const double before = Time::UnscaledNow();
+  picture->Internal().Unload();
+  const size_t spare = Texture::Data::SpareBytes();
+  ASSERT_GE(spare, size_t{4} << 20) << "each size waits for another";
+  Texture::Data::FreeSparesKeptBefore(before);
+  for (int frame = 0; frame < 8; ++frame) app->Draw();
+  EXPECT_EQ(Texture::Data::SpareBytes(), spare);
+  Texture::Data::FreeSparesKeptBefore(Time::UnscaledNow() + 1);
+  app->Draw();
+  EXPECT_LT(Texture::Data::SpareBytes(), spare) << "freed over frames";
+  for (int frame = 0; frame < 8; ++frame) app->Draw();
+  EXPECT_EQ(Texture::Data::SpareBytes(), 0u);
+}
+
 struct Bands : EngineTest {
   Bands() : EngineTest({.display = EngineOptions::Display::Offscreen, .width = 1024, .height = 1024}) {}
   static Pixel Band(int row) { return Pixel::From(row / 100 % 2 ? Color{0, 1, 0} : Color{1, 0, 0}); }

@@ -157,8 +157,11 @@ void Display::PollEvents(const std::function<void(bool)>& setPaused) {
 
 void Display::DrawTo(SDL_Texture* target) {
   constexpr double kKeepSeconds = 10;
-  if (Time::UnscaledNow() > _lastCleaning + kKeepSeconds)
-    Texture::Data::UnloadUnusedSince(std::exchange(_lastCleaning, Time::UnscaledNow()));
+  if (Time::UnscaledNow() > _lastCleaning + kKeepSeconds) {
+    const double since = std::exchange(_lastCleaning, Time::UnscaledNow());
+    Texture::Data::UnloadUnusedSince(since);
+    Texture::Data::FreeSparesKeptBefore(since);
+  }
   Font::TrimGlyphs();
   _painter->Paint(target);
   Texture::Data::UnloadSome();

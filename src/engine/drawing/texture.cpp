@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -110,14 +111,17 @@ std::vector<Bitmap> LevelsOf(Bitmap bitmap) {
 }
 
 // Textures that pictures have let go of, kept for others of the same size: making a new one costs about as
-// much as filling it, and pictures of a kind tend to share a size.
+// much as filling it, and pictures of a kind tend to share a size. Oldest first.
 struct Spare {
   int width = 0;
   int height = 0;
   SDL_Texture* texture = nullptr;
+  double kept = 0;
 };
 std::vector<Spare> spares;
 size_t spareBytes = 0;
+// Spares kept before this are freed, a frame's share at a time.
+double sparesExpire = 0;
 
 size_t BytesOf(const Spare& spare) { return static_cast<size_t>(spare.width) * spare.height * sizeof(Pixel); }
 
@@ -127,8 +131,8 @@ auto FindSpare(int width, int height) {
 }
 
 void KeepSpare(SDL_Texture* texture) {
-  constexpr size_t kMostBytes = 32 << 20;
-  Spare spare{.texture = texture};
+  constexpr size_t kMostBytes = 16 << 20;
+  Spare spare{.texture = texture, .kept = Time::UnscaledNow()};
   SDL_QueryTexture(texture, nullptr, nullptr, &spare.width, &spare.height);
   spares.push_back(spare);
   for (spareBytes += BytesOf(spare); spareBytes > kMostBytes; spares.erase(spares.begin())) {
@@ -319,7 +323,20 @@ void Texture::Data::UnloadSome() {
     }
     data->Unload();
   }
+  const bool expiring = !spares.empty() && spares.front().kept < sparesExpire;
+  for (; !spares.empty() && spares.front().kept < sparesExpire && bytes < kBytesAFrame; spares.erase(spares.begin())) {
+    bytes += BytesOf(spares.front());
+    spareBytes -= BytesOf(spares.front());
+    SDL_DestroyTexture(spares.front().texture);
+  }
+  // Small textures lie among other things in the heap, which keeps their pages until asked.
+  if (expiring && (spares.empty() || spares.front().kept >= sparesExpire))
+    detail::RunInBackground([] { malloc_trim(0); });
 }
+
+void Texture::Data::FreeSparesKeptBefore(double time) { sparesExpire = time; }
+
+size_t Texture::Data::SpareBytes() { return spareBytes; }
 
 void Texture::Data::UnloadAll() {
   Unloading().clear();

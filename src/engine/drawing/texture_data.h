@@ -50,6 +50,10 @@ struct Texture::Data {
   // until their turn comes. Of the others, the sizes still waiting to be sent that no drawing has asked
   // for since then are let go at once; one that is asked for later is decoded again.
   static void UnloadUnusedSince(double time);
+  // The textures on the card that pictures let go of before then and no other has taken since are freed
+  // over the next frames.
+  static void FreeSparesKeptBefore(double time);
+  static size_t SpareBytes();
   // Takes a frame's share of those.
   static void UnloadSome();
   static void UnloadAll();
