@@ -132,6 +132,10 @@ void ScenePainter::PaintMasked(const SpriteMask& mask, std::span<const DrawItem*
   const Rect inner = mask.LocalBounds();
   const Rect area = WholePixels(maskToScreen.BoundsOf(inner)).Intersection(_screen);
   if (area.Empty() || !mask.sprite) return;
+  if (Looking()) {
+    for (const DrawItem* item : items) PaintItem(*item, area);
+    return;
+  }
 
   SDL_Texture* layer = masked.Get(_renderer);
   SetTarget(layer);
@@ -177,6 +181,7 @@ void ScenePainter::Quad(const TexturePtr& texture, const std::array<Vec2, 4>& lo
     if (texture) texture->Internal().Prefetch();
     return;
   }
+  if (Looking()) return;
   // Judged by the axis that is stretched more, so that a squeezed picture stays sharp.
   const auto stretch = [&](int to) {
     return (corners[to] - corners[0]).Length() / std::max((uv[to] - uv[0]).Length(), 1e-4f);
@@ -222,6 +227,7 @@ void ScenePainter::AddStrip(const Texture::Data::Strip& strip, int height, const
 
 void ScenePainter::Add(SDL_Texture* texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
                        Color color) {
+  if (Looking()) return;
   if (texture != _texture) Flush();
   _texture = texture;
   const float alpha = Clamp01(color.a);

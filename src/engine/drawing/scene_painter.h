@@ -60,6 +60,8 @@ class ScenePainter final : public Painter {
   SDL_Texture* _target = nullptr;
   bool _waitForPictures = false;
   bool _lacksPictures = false;
+  // Once a first try lacks a picture, it is painted again; the rest of the try only looks for pictures.
+  bool Looking() const { return _lacksPictures && !_waitForPictures; }
   Rect _screen;
   Rect _clip;
   Affine _worldToScreen;
