@@ -27,7 +27,11 @@ void PlayTheCourse(Child& child) {
     PlayLesson(child, lesson);
     if (lesson % 7 != 0) continue;
     child.Shot(engine::Str("after-lesson-", lesson));
-    if (child.Options().timing) std::printf("after_lesson_%d_mb=%ld\n", lesson, ResidentMebibytes());
+    if (!child.Options().timing) continue;
+    // Once what the lesson let go of is given back: the textures it freed wait for other pictures for up to
+    // two clean-ups of the card.
+    child.Wait(25);
+    std::printf("after_lesson_%d_mb=%ld\n", lesson, ResidentMebibytes());
   }
   child.Expect(Prefs::GetInt("lesson_star") == 248 && Prefs::GetInt("unitQuiz") == 8 && Prefs::GetInt("coin") == 248,
                "the course ends with 248 stars and coins, and 8 unit quizzes");
