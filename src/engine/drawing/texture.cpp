@@ -130,15 +130,23 @@ auto FindSpare(int width, int height) {
                               [&](const Spare& spare) { return spare.width == width && spare.height == height; });
 }
 
+// Answers its size.
+size_t FreeOldestSpare() {
+  const size_t bytes = BytesOf(spares.front());
+  spareBytes -= bytes;
+  SDL_DestroyTexture(spares.front().texture);
+  spares.erase(spares.begin());
+  return bytes;
+}
+
+bool OldestSpareExpired() { return !spares.empty() && spares.front().kept < sparesExpire; }
+
 void KeepSpare(SDL_Texture* texture) {
   constexpr size_t kMostBytes = 16 << 20;
   Spare spare{.texture = texture, .kept = Time::UnscaledNow()};
   SDL_QueryTexture(texture, nullptr, nullptr, &spare.width, &spare.height);
   spares.push_back(spare);
-  for (spareBytes += BytesOf(spare); spareBytes > kMostBytes; spares.erase(spares.begin())) {
-    spareBytes -= BytesOf(spares.front());
-    SDL_DestroyTexture(spares.front().texture);
-  }
+  for (spareBytes += BytesOf(spare); spareBytes > kMostBytes;) FreeOldestSpare();
 }
 
 void FreeSpares() {
@@ -323,15 +331,10 @@ void Texture::Data::UnloadSome() {
     }
     data->Unload();
   }
-  const bool expiring = !spares.empty() && spares.front().kept < sparesExpire;
-  for (; !spares.empty() && spares.front().kept < sparesExpire && bytes < kBytesAFrame; spares.erase(spares.begin())) {
-    bytes += BytesOf(spares.front());
-    spareBytes -= BytesOf(spares.front());
-    SDL_DestroyTexture(spares.front().texture);
-  }
+  const bool expiring = OldestSpareExpired();
+  while (OldestSpareExpired() && bytes < kBytesAFrame) bytes += FreeOldestSpare();
   // Small textures lie among other things in the heap, which keeps their pages until asked.
-  if (expiring && (spares.empty() || spares.front().kept >= sparesExpire))
-    detail::RunInBackground([] { malloc_trim(0); });
+  if (expiring && !OldestSpareExpired()) detail::RunInBackground([] { malloc_trim(0); });
 }
 
 void Texture::Data::FreeSparesKeptBefore(double time) { sparesExpire = time; }
