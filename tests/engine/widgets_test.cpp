@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/drawing/font.h"
 #include "engine/drawing/grouping.h"
 #include "engine/drawing/texture_data.h"
 #include "engine/input/input.h"
@@ -81,6 +82,17 @@ TEST_F(Widgets, TextWrapsAndShrinksIntoItsRectangle) {
     EXPECT_GT(size.x, 250) << words;
     EXPECT_LE(size.y, 320) << words;
   }
+}
+
+TEST_F(Widgets, ALetterTooLargeToShareAPageOfLettersGetsOneOfItsOwn) {
+  const Font::Glyph& huge = Font::Get(U'W', true, 512, 0.15f);
+  const Font::Glyph &a = Font::Get(U'a', false, 40, 0), &b = Font::Get(U'b', false, 40, 0);
+  ASSERT_TRUE(huge.page && a.page);
+  EXPECT_EQ(a.page, b.page);
+  EXPECT_NE(huge.page, a.page);
+  EXPECT_EQ(huge.uv.Size(), Vec2(1, 1));
+  EXPECT_NEAR(huge.bounds.Size().x * 512, static_cast<float>(huge.page->Width()), 1);
+  EXPECT_TRUE(std::ranges::any_of(huge.page->Pixels(), [](Pixel pixel) { return pixel.a == 255; }));
 }
 
 TEST_F(Widgets, AnInputFieldEditsByCharacters) {

@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -9,11 +10,15 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include "engine/routines/worker.h"
+
 namespace engine {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr size_t kMaxPages = 4;
+// Small pages keep the frame that opens one short: a new texture's memory is zeroed, page by page, as it is
+// first touched, which costs more than filling it.
+constexpr int kPageSize = 512;
+constexpr size_t kMaxPages = 16;
 
 class Typefaces {
  public:
@@ -52,28 +57,17 @@ struct GlyphAtlas {
   Font::Glyph Add(const FT_BitmapGlyphRec& drawn, float pixelSize) {
     // One empty pixel on each side lets the edges fade.
     const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
-    if (width == 2 || std::max(width, height) > kPageSize) return {};
+    if (width == 2) return {};
+    // The largest letters get a page of their own.
+    if (std::max(width, height) > kPageSize) return Put(drawn, pixelSize, Texture::Create(width, height), 0, 0);
     if (x + width > kPageSize) x = 0, y += std::exchange(rowHeight, 0);
     if (pages.empty() || y + height > kPageSize) {
       // A full page changes no more.
       if (!pages.empty()) pages.back()->Seal();
-      pages.push_back(Texture::Create(kPageSize, kPageSize));
-      // Grey levels in all four channels are white with its alpha multiplied in.
-      pages.back()->premultiplied = true;
+      pages.push_back(std::make_shared<Texture>(kPageSize, kPageSize, NextPagePixels()));
       x = y = rowHeight = 0;
     }
-    const auto pixels = pages.back()->EditPixels({x, y, width, height});
-    for (int row = 0; row < height - 2; ++row) {
-      for (int column = 0; column < width - 2; ++column) {
-        const uint8_t ink = drawn.bitmap.buffer[row * drawn.bitmap.pitch + column];
-        pixels[(y + height - 2 - row) * kPageSize + x + 1 + column] = {ink, ink, ink, ink};
-      }
-    }
-    const auto point = [](int px, int py) { return Vec2{static_cast<float>(px), static_cast<float>(py)}; };
-    const Vec2 corner = point(drawn.left - 1, drawn.top + 1 - height);
-    const Font::Glyph glyph{pages.back(),
-                            {point(x, y) / kPageSize, point(x + width, y + height) / kPageSize},
-                            {corner / pixelSize, (corner + point(width, height)) / pixelSize}};
+    const Font::Glyph glyph = Put(drawn, pixelSize, pages.back(), x, y);
     x += width;
     rowHeight = std::max(rowHeight, height);
     return glyph;
@@ -82,6 +76,39 @@ struct GlyphAtlas {
   std::unordered_map<uint64_t, Font::Glyph> glyphs;
   std::vector<TexturePtr> pages;
   int x = 0, y = 0, rowHeight = 0;
+
+ private:
+  static Font::Glyph Put(const FT_BitmapGlyphRec& drawn, float pixelSize, const TexturePtr& page, int x, int y) {
+    const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
+    const int pageWidth = page->Width();
+    const auto pixels = page->EditPixels({x, y, width, height});
+    for (int row = 0; row < height - 2; ++row) {
+      for (int column = 0; column < width - 2; ++column) {
+        const uint8_t ink = drawn.bitmap.buffer[row * drawn.bitmap.pitch + column];
+        pixels[(y + height - 2 - row) * pageWidth + x + 1 + column] = {ink, ink, ink, ink};
+      }
+    }
+    // Grey levels in all four channels are white with its alpha multiplied in.
+    page->premultiplied = true;
+    const auto point = [](int px, int py) { return Vec2{static_cast<float>(px), static_cast<float>(py)}; };
+    const Vec2 corner = point(drawn.left - 1, drawn.top + 1 - height);
+    const Vec2 pageSize = point(pageWidth, page->Height());
+    return {page,
+            {point(x, y) / pageSize, point(x + width, y + height) / pageSize},
+            {corner / pixelSize, (corner + point(width, height)) / pixelSize}};
+  }
+
+  // The memory of the page after this one is made ready on a worker, for the same reason as the small pages.
+  std::vector<Pixel> NextPagePixels() {
+    std::vector<Pixel> pixels = nextPage.valid() ? nextPage.get() : MakePage();
+    auto making = std::make_shared<std::packaged_task<std::vector<Pixel>()>>(MakePage);
+    nextPage = making->get_future();
+    detail::RunInBackground([making] { (*making)(); });
+    return pixels;
+  }
+  static std::vector<Pixel> MakePage() { return std::vector<Pixel>(size_t{kPageSize} * kPageSize); }
+
+  std::future<std::vector<Pixel>> nextPage;
 } atlas;
 
 Font::Glyph DrawGlyph(char32_t code, bool bold, int pixelSize, int outline64ths) {
