@@ -131,6 +131,21 @@ TEST_F(Served, ANewerCatalogueIsKeptUnlessItNamesAFileOutsideTheCache) {
   EXPECT_TRUE(Assets::Exists("words/quince"));
 }
 
+TEST_F(Served, APictureNamedAgainIsTheSameUntilTheCatalogueChanges) {
+  const Sprite first = Sprite::Named("kit/dot");
+  EXPECT_EQ(Sprite::Named("kit/dot").Shared(), first.Shared());
+  tamper = [&](std::string& text) {
+    text = Replace(Replace(Json::Parse(text).Dump(), "\"version\":\"", "\"version\":\"2"),
+                   "\"kit/dot\":{\"bundle\":\"kit\",\"pivot\":[0.5,0.5]",
+                   "\"kit/dot\":{\"bundle\":\"kit\",\"pivot\":[0,1]");
+  };
+  Await(Catalogue::Update());
+  const Sprite after = Sprite::Named("kit/dot");
+  EXPECT_EQ(after.Pivot(), Vec2(0, 1));
+  EXPECT_EQ(first.Pivot(), Vec2(0.5f, 0.5f));
+  EXPECT_EQ(after.GetTexture(), first.GetTexture());
+}
+
 TEST_F(Served, BadRequestsEndInAnError) {
   const WebRequest requests[] = {{.url = root + "/silent"},
                                  {.url = root + "/nowhere"},

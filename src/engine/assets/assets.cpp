@@ -22,6 +22,14 @@ struct AssetState {
   std::unordered_map<std::string, Template::Build> templates;
   std::unordered_map<std::string, std::weak_ptr<DataAsset>> data;
   std::unordered_map<std::string, std::weak_ptr<Texture>> textures;
+  // A scene names the same pictures many times over; while one is held, naming it again costs a lookup.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+  };
+  std::unordered_map<std::string, std::weak_ptr<const Sprite::Data>, KeyHash, std::equal_to<>> sprites;
+  // The catalogue they were read from.
+  int spritesOf = -1;
   // Texts of data assets parsed ahead by `Prepare`, each taken by the next read of its key.
   std::unordered_map<std::string, Json> parsed;
   struct KeptText {
@@ -69,7 +77,17 @@ std::vector<T> AllNamed(const Json& keys) {
 
 }  // namespace
 
-Sprite Sprite::Named(std::string_view key) { return NamedOrLogged<Sprite>(key); }
+Sprite Sprite::Named(std::string_view key) {
+  AssetState& state = TheAssets();
+  if (state.spritesOf != Index::Current().generation) {
+    state.sprites.clear();
+    state.spritesOf = Index::Current().generation;
+  }
+  if (const auto known = state.sprites.find(key); known != state.sprites.end()) {
+    if (auto data = known->second.lock()) return Sprite(std::move(data));
+  }
+  return NamedOrLogged<Sprite>(key);
+}
 AudioClip AudioClip::Named(std::string_view key) { return NamedOrLogged<AudioClip>(key); }
 std::vector<Sprite> Assets::Sprites(const Json& keys) { return AllNamed<Sprite>(keys); }
 std::vector<AudioClip> Assets::Clips(const Json& keys) { return AllNamed<AudioClip>(keys); }
@@ -84,6 +102,7 @@ Task<> Assets::Fetch(std::string key) { return Catalogue::Download(std::move(key
 void Assets::Reset() {
   TheAssets().data.clear();
   TheAssets().textures.clear();
+  TheAssets().sprites.clear();
   TheAssets().kept.clear();
   RegisterData<AudioMixer>("AudioMixer");
   RegisterData<Material>("Material");
@@ -95,6 +114,7 @@ void Assets::Read(const std::string& key, Sprite& asset) {
   TexturePtr texture = TheAssets().textures[key].lock();
   if (!texture) TheAssets().textures[key] = texture = Texture::Lazy(key, ReaderOf(key, entry));
   asset = Sprite({key, std::move(texture), entry.size, entry.pivot, entry.border});
+  if (TheAssets().spritesOf == Index::Current().generation) TheAssets().sprites[key] = asset.Shared();
 }
 
 void Assets::Read(const std::string& key, AudioClip& asset) {

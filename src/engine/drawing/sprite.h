@@ -23,6 +23,7 @@ class Sprite final {
 
   Sprite() = default;
   explicit Sprite(Data data) : _data(std::make_shared<const Data>(std::move(data))) {}
+  explicit Sprite(std::shared_ptr<const Data> data) : _data(std::move(data)) {}
 
   // From the catalogue. A missing key is logged and gives an empty sprite, as does an empty key, silently.
   static Sprite Named(std::string_view key);
@@ -41,6 +42,7 @@ class Sprite final {
   Margins Border() const { return Get().border; }
   // Around the pivot.
   Rect Bounds() const { return {-Size() * Pivot(), Size() - Size() * Pivot()}; }
+  const std::shared_ptr<const Data>& Shared() const { return _data; }
 
  private:
   const Data& Get() const;
