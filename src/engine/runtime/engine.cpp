@@ -40,8 +40,11 @@ std::string Engine::DefaultContentDir() {
 
 Engine::Engine(EngineOptions options) {
   std::signal(SIGPIPE, SIG_IGN);
-  // Pictures and sounds get pages of their own, which go back to the system when they are freed.
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  // Blocks of up to 4 MiB, such as the textures the software driver makes, come from the heap, where a
+  // freed one serves the next without fresh pages: the system zeroes each as it is first touched, which
+  // costs more than filling it. What the heap holds free goes back once a scene has been freed. Larger
+  // blocks get pages of their own, which go back as they are freed.
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
   // Otherwise most threads that allocate get a heap of their own (the software driver's, the workers',
   // the recogniser's), and what they free stays scattered among them.
   mallopt(M_ARENA_MAX, 2);
