@@ -78,6 +78,7 @@ Display::Display(bool windowed, const std::string& title, int width, int height)
   detail::SetScreenSize(width, height);
   // Making a picture as large as the screen takes a while; better before the first frame than within one.
   if (!windowed) _painter->picture.Get(_renderer);
+  _painter->Warm(windowed ? nullptr : _corner);
   currentDisplay = this;
 }
 

@@ -78,6 +78,32 @@ void ScenePainter::Paint(SDL_Texture* target) {
   if (_lacksPictures) PaintAll(target);
 }
 
+void ScenePainter::Warm(SDL_Texture* target) {
+  SDL_Texture* sample = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 2, 2);
+  const std::array<Pixel, 4> white{
+      {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}};
+  SDL_UpdateTexture(sample, nullptr, white.data(), 2 * sizeof(Pixel));
+  SDL_SetRenderTarget(_renderer, target);
+  const SDL_Color tint{255, 255, 255, 128};
+  const std::array<SDL_Vertex, 3> corner{{{{0, 0}, tint, {0, 0}}, {{16, 0}, tint, {1, 0}}, {{0, 16}, tint, {0, 1}}}};
+  const SDL_Rect part{0, 0, 8, 8};
+  for (const SDL_BlendMode blend : {kBlendOver, kBlendKeepInside, SDL_BLENDMODE_NONE}) {
+    for (SDL_Texture* texture : {static_cast<SDL_Texture*>(nullptr), sample}) {
+      for (const SDL_Rect* clip : {static_cast<const SDL_Rect*>(nullptr), &part}) {
+        SDL_RenderSetClipRect(_renderer, clip);
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(_renderer, blend);
+        SDL_RenderGeometry(_renderer, texture, corner.data(), static_cast<int>(corner.size()), nullptr, 0);
+      }
+    }
+  }
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  // Reading makes the card finish.
+  Pixel pixel;
+  const SDL_Rect first{0, 0, 1, 1};
+  SDL_RenderReadPixels(_renderer, &first, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+  SDL_DestroyTexture(sample);
+}
+
 void ScenePainter::PaintAll(SDL_Texture* target) {
   _screen = {{}, Screen::Size()};
   SetTarget(_target = target);

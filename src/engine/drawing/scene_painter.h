@@ -33,6 +33,9 @@ class ScenePainter final : public Painter {
 
   // Null is the window.
   void Paint(SDL_Texture* target);
+  // Draws a little in every way that painting does. The software driver makes its code for each way the
+  // first time it is used, some milliseconds each, which is better spent before the first frame.
+  void Warm(SDL_Texture* target);
 
   void Quad(const TexturePtr& texture, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uv,
             Color color) override;
