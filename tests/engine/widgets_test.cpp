@@ -196,6 +196,22 @@ TEST_F(LargePicture, ShowsASmallerSizeUntilItsOwnHasReachedTheCard) {
   EXPECT_TRUE(Full(picture).Ready());
 }
 
+TEST_F(LargePicture, SmallOnesThatDoNotFitInAFramesSendingGoUpInTheirOwnSize) {
+  std::vector<TexturePtr> pictures;
+  for (int i = 0; i < 12; ++i)
+    pictures.push_back(Texture::Lazy("small", [] { return Texture::Create(96, 96, kWhite)->EncodePng(); }));
+  Build([&](Node canvas) {
+    for (const TexturePtr& picture : pictures) canvas.Child("small").Scale(10).Sprite(Sprite::FromTexture(picture));
+  });
+  Step();
+  app->Draw();
+  for (const TexturePtr& picture : pictures) {
+    ASSERT_EQ(picture->Internal().levels.size(), 3u);
+    EXPECT_TRUE(Full(picture).Ready());
+    EXPECT_FALSE(Smallest(picture).Ready());
+  }
+}
+
 TEST_F(LargePicture, AReusedTextureShowsTheNewPicture) {
   const TexturePtr first = Lazy(red), second = Lazy(green);
   Show(first);

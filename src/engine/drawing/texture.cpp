@@ -279,14 +279,19 @@ const Texture::Data::Level& Texture::Data::OnCard(SDL_Renderer* renderer, float 
   } else {
     SendStrips(renderer, levels[wanted], false);
   }
-  // Else a larger size, which stays sharp, or a smaller one; the smallest goes up at once if need be.
+  // Else a larger size, which stays sharp, or a smaller one; the smallest goes up at once if need be, or
+  // the size wanted if that is small as well: making a texture costs more than filling a small one.
   for (size_t offset = 0; offset < levels.size(); ++offset) {
     for (const size_t i : {wanted - offset, wanted + offset}) {
       if (i < levels.size() && levels[i].Ready()) return levels[i];
     }
   }
-  SendStrips(renderer, levels.back(), true);
-  return levels.back();
+  constexpr size_t kSmallBytes = 64 << 10;
+  Level& now = levels[wanted].waiting.pixels.size() * sizeof(Pixel) <= kSmallBytes && !levels[wanted].Dropped()
+                   ? levels[wanted]
+                   : levels.back();
+  SendStrips(renderer, now, true);
+  return now;
 }
 
 void Texture::Data::Unload() {
