@@ -95,6 +95,17 @@ TEST_F(Widgets, ALetterTooLargeToShareAPageOfLettersGetsOneOfItsOwn) {
   EXPECT_TRUE(std::ranges::any_of(huge.page->Pixels(), [](Pixel pixel) { return pixel.a == 255; }));
 }
 
+TEST_F(Widgets, FullPagesOfLettersThatNothingDrewAreLetGo) {
+  const auto page = [](char32_t letter) { return Font::Get(letter, true, 300, 0.1f).page; };
+  const TexturePtr drawn = page(U'A'), unused = page(U'E'), open = page(U'H');
+  ASSERT_TRUE(drawn != unused && unused != open && drawn != open) << "each letter fills much of a page";
+  drawn->Internal().lastUsed = 10;
+  Font::DropPagesUnusedSince(5);
+  EXPECT_EQ(page(U'A'), drawn);
+  EXPECT_EQ(page(U'H'), open) << "the page being filled stays";
+  EXPECT_NE(page(U'E'), unused) << "drawn again";
+}
+
 TEST_F(Widgets, AnInputFieldEditsByCharacters) {
   const auto field =
       Build([](Node canvas) { canvas.Child("name").Size(600, 150).With<InputField>(); })["name"].Get<InputField>();

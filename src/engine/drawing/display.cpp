@@ -162,6 +162,7 @@ void Display::DrawTo(SDL_Texture* target) {
     const double since = std::exchange(_lastCleaning, Time::UnscaledNow());
     Texture::Data::UnloadUnusedSince(since);
     Texture::Data::FreeSparesKeptBefore(since);
+    Font::DropPagesUnusedSince(since);
   }
   Font::TrimGlyphs();
   _painter->Paint(target);

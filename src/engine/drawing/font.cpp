@@ -153,4 +153,11 @@ void Font::TrimGlyphs() {
   if (atlas.pages.size() > kMaxPages) atlas = {};
 }
 
+void Font::DropPagesUnusedSince(double time) {
+  const TexturePtr open = atlas.pages.empty() ? nullptr : atlas.pages.back();
+  const auto unused = [&](const TexturePtr& page) { return page && page != open && page->Internal().lastUsed < time; };
+  std::erase_if(atlas.glyphs, [&](const auto& entry) { return unused(entry.second.page); });
+  std::erase_if(atlas.pages, unused);
+}
+
 }  // namespace engine

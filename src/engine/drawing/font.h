@@ -20,6 +20,8 @@ class Font final {
   static const Glyph& Get(char32_t code, bool bold, float pixelSize, float outline);
   // Between frames: starts afresh when too many glyphs have gathered.
   static void TrimGlyphs();
+  // Between frames: lets go of the full pages that nothing has drawn since then, and of their glyphs.
+  static void DropPagesUnusedSince(double time);
 };
 
 }  // namespace engine
