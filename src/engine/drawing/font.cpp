@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
@@ -55,8 +56,7 @@ Typefaces& TheTypefaces() {
 // Packs glyphs into pages, row by row.
 struct GlyphAtlas {
   Font::Glyph Add(const FT_BitmapGlyphRec& drawn, float pixelSize) {
-    // One empty pixel on each side lets the edges fade.
-    const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
+    const auto [width, height] = Padded(drawn);
     if (width == 2) return {};
     // The largest letters get a page of their own.
     if (std::max(width, height) > kPageSize) return Put(drawn, pixelSize, Texture::Create(width, height), 0, 0);
@@ -78,8 +78,13 @@ struct GlyphAtlas {
   int x = 0, y = 0, rowHeight = 0;
 
  private:
+  // One empty pixel on each side lets the edges fade.
+  static std::pair<int, int> Padded(const FT_BitmapGlyphRec& drawn) {
+    return {static_cast<int>(drawn.bitmap.width) + 2, static_cast<int>(drawn.bitmap.rows) + 2};
+  }
+
   static Font::Glyph Put(const FT_BitmapGlyphRec& drawn, float pixelSize, const TexturePtr& page, int x, int y) {
-    const int width = static_cast<int>(drawn.bitmap.width) + 2, height = static_cast<int>(drawn.bitmap.rows) + 2;
+    const auto [width, height] = Padded(drawn);
     const int pageWidth = page->Width();
     const auto pixels = page->EditPixels({x, y, width, height});
     for (int row = 0; row < height - 2; ++row) {
