@@ -60,10 +60,13 @@ engine::Task<bool> AddressableManager::CheckBundleDownloaded(std::string key) {
 
 engine::Task<> AddressableManager::SetDownloadTask(Activities activities) {
   const auto task = std::make_shared<AddressableDownloadTask>();
+  // All are checked at once, as each check looks at the device on a worker; the downloads go one by one.
+  std::vector<std::pair<std::string, engine::Task<bool>>> checks;
   for (const auto& activity : activities) {
-    if (!HasBundle(activity)) continue;
-    const bool cached = co_await CheckBundleDownloaded(activity->key);
-    if (!cached) co_await task->DownloadBundle(activity->key);
+    if (HasBundle(activity)) checks.emplace_back(activity->key, CheckBundleDownloaded(activity->key));
+  }
+  for (const auto& [key, check] : checks) {
+    if (!co_await check) co_await task->DownloadBundle(key);
   }
 }
 
