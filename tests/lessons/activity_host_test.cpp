@@ -1,8 +1,10 @@
 #include "app/registry.h"
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/objects/scenes.h"
 #include "engine/web/web.h"
 #include "lessons/activity/base_game_framework.h"
+#include "lessons/data/lesson_data.h"
 #include "lessons/library/library_manager.h"
 #include "lessons/navigation/activity_navigator.h"
 #include "tests/support/engine_test.h"
@@ -129,6 +131,21 @@ TEST_F(ActivityHostTest, TheLibraryPlaysTopicByTopicAndSkipsWhatIsComingSoon) {
     library->GoToNext();
     EXPECT_EQ(playing(), next);
   }
+}
+
+// The free games name some 1,300 pictures and sounds, which would take milliseconds to build in one frame.
+TEST_F(ActivityHostTest, ALargeLessonIsBuiltOverSeveralFramesAndAtOnceWhileItIsHeld) {
+  const long start = engine::Time::FrameCount();
+  const auto loading = engine::Assets::Load<std::shared_ptr<LessonData>>("lesson_free");
+  ASSERT_TRUE(StepUntil([&] { return loading.Done(); }));
+  EXPECT_GE(engine::Time::FrameCount() - start, 5);
+  const auto games = loading.Get();
+  ASSERT_EQ(games->GetActivityData().size(), 17u);
+  for (const auto& game : games->GetActivityData()) EXPECT_TRUE(game && !game->key.empty());
+
+  const auto again = engine::Assets::Load<std::shared_ptr<LessonData>>("lesson_free");
+  ASSERT_TRUE(again.Done());
+  EXPECT_EQ(again.Get(), games);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -10,7 +11,9 @@
 #include "engine/assets/index.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/drawing/mesh.h"
+#include "engine/routines/wait.h"
 #include "engine/routines/worker.h"
 #include "engine/video/video_player.h"
 
@@ -31,7 +34,15 @@ struct AssetState {
   // The catalogue they were read from.
   int spritesOf = -1;
   // Texts of data assets parsed ahead by `Prepare`, each taken by the next read of its key.
-  std::unordered_map<std::string, Json> parsed;
+  struct ParsedText {
+    Json json;
+    // The texts in it, which is what building its objects costs: most name a picture or a sound.
+    int texts = 0;
+  };
+  std::unordered_map<std::string, ParsedText> parsed;
+  // The texts of the data built from prepared texts in this frame.
+  long buildingFrame = -1;
+  int textsBuilt = 0;
   struct KeptText {
     std::weak_ptr<Bundle> bundle;
     std::shared_ptr<const Json> json;
@@ -137,7 +148,7 @@ void Assets::Read(const std::string& key, Template& asset) {
 void Assets::Read(const std::string& key, Json& asset) {
   const Index::Entry& entry = EntryOfType(key, "data");
   if (const auto parsed = TheAssets().parsed.find(key); parsed != TheAssets().parsed.end()) {
-    asset = std::move(parsed->second);
+    asset = std::move(parsed->second.json);
     TheAssets().parsed.erase(parsed);
     return;
   }
@@ -201,7 +212,7 @@ Task<std::vector<std::string>> Assets::Prepare(std::string key) {
     if (!asset.expired()) skipped->insert(name);
   }
   for (const auto& [name, json] : TheAssets().parsed) skipped->insert(name);
-  auto texts = std::make_shared<std::vector<std::pair<std::string, Json>>>();
+  auto texts = std::make_shared<std::vector<std::pair<std::string, AssetState::ParsedText>>>();
   // Named, as the compiler frees a lambda made into a function within a co_await twice.
   std::function<void()> parse = [bundles = CurrentDataBundles(), first = key, skipped, texts] {
     std::vector<std::string> wanted{first};
@@ -218,19 +229,55 @@ Task<std::vector<std::string>> Assets::Prepare(std::string key) {
         // Read again when it is wanted, which reports the failure.
       }
       if (!json) continue;
+      int count = 0;
       ForEachText(*json, [&](const std::string& text) {
+        ++count;
         if (bundles->contains(text) && skipped->insert(text).second) wanted.push_back(text);
       });
-      texts->emplace_back(std::move(next), std::move(*json));
+      texts->emplace_back(std::move(next), AssetState::ParsedText{std::move(*json), count});
     }
   };
   co_await RunOnWorker(std::move(parse));
   std::vector<std::string> prepared;
-  for (auto& [name, json] : *texts) {
-    if (Held(name) || !TheAssets().parsed.try_emplace(name, std::move(json)).second) continue;
+  for (auto& [name, text] : *texts) {
+    if (Held(name) || !TheAssets().parsed.try_emplace(name, std::move(text)).second) continue;
     prepared.push_back(name);
   }
   co_return prepared;
+}
+
+Task<> Assets::WaitToBuild(const std::string& key) {
+  // About half a millisecond of the main thread's work.
+  constexpr int kTextsBuiltPerFrame = 300;
+  AssetState& state = TheAssets();
+  const auto found = state.parsed.find(key);
+  const int texts = found == state.parsed.end() ? 0 : found->second.texts;
+  for (;;) {
+    if (state.buildingFrame != Time::FrameCount()) {
+      state.buildingFrame = Time::FrameCount();
+      state.textsBuilt = 0;
+    }
+    if (state.textsBuilt == 0 || state.textsBuilt + texts <= kTextsBuiltPerFrame) break;
+    co_await NextFrame();
+  }
+  state.textsBuilt += texts;
+}
+
+Task<std::vector<std::shared_ptr<DataAsset>>> Assets::BuildNamed(std::string key, std::vector<std::string> prepared) {
+  std::vector<std::shared_ptr<DataAsset>> built;
+  // The deepest first: what a text names was parsed after it.
+  for (const std::string& name : std::views::reverse(prepared)) {
+    if (name == key) continue;
+    co_await WaitToBuild(name);
+    if (!TheAssets().parsed.contains(name)) continue;
+    try {
+      built.push_back(ReadData(name));
+    } catch (const std::exception&) {
+      // Reported, if it is read at all, when what names it is built.
+    }
+  }
+  co_await WaitToBuild(key);
+  co_return built;
 }
 
 void Assets::Forget(const std::vector<std::string>& prepared) {

@@ -42,6 +42,7 @@ class Assets final {
     if constexpr (detail::kIsDataAsset<T>) {
       const std::vector<std::string> prepared = co_await Prepare(key);
       try {
+        const auto named = co_await BuildNamed(key, prepared);
         T asset = Get<T>(key);
         Forget(prepared);
         co_return asset;
@@ -96,6 +97,11 @@ class Assets final {
   // next costs the main thread only the building of its objects.
   // Answers the keys it parsed.
   static Task<std::vector<std::string>> Prepare(std::string key);
+  // Builds the data assets that the prepared key names, and waits to build the key itself, a few hundred of
+  // their texts a frame, so that a large asset is built over several frames. What they build is held by the
+  // answer until the key is built.
+  static Task<std::vector<std::shared_ptr<DataAsset>>> BuildNamed(std::string key, std::vector<std::string> prepared);
+  static Task<> WaitToBuild(const std::string& key);
   // Drops what was parsed ahead and not read.
   static void Forget(const std::vector<std::string>& prepared);
   static std::shared_ptr<DataAsset> ReadData(const std::string& key);
