@@ -174,23 +174,6 @@ std::shared_ptr<const Json> Assets::Kept(const std::string& key) {
 
 namespace {
 
-// The catalogue's data texts by key, as a worker may read them; made again for each catalogue.
-using DataBundles = std::unordered_map<std::string, std::shared_ptr<Bundle>>;
-
-std::shared_ptr<const DataBundles> CurrentDataBundles() {
-  static std::shared_ptr<const DataBundles> made;
-  static int madeFor = -1;
-  if (!made || madeFor != Index::Current().generation) {
-    auto bundles = std::make_shared<DataBundles>();
-    for (const auto& [key, entry] : Index::Current().assets) {
-      if (entry.type == "data") bundles->emplace(key, entry.bundle);
-    }
-    made = std::move(bundles);
-    madeFor = Index::Current().generation;
-  }
-  return made;
-}
-
 void ForEachText(const Json& json, const std::function<void(const std::string&)>& visit) {
   if (json.IsText()) visit(json.Text());
   for (const Json& item : json.Items()) ForEachText(item, visit);
@@ -214,7 +197,8 @@ Task<std::vector<std::string>> Assets::Prepare(std::string key) {
   for (const auto& [name, json] : TheAssets().parsed) skipped->insert(name);
   auto texts = std::make_shared<std::vector<std::pair<std::string, AssetState::ParsedText>>>();
   // Named, as the compiler frees a lambda made into a function within a co_await twice.
-  std::function<void()> parse = [bundles = CurrentDataBundles(), first = key, skipped, texts] {
+  std::function<void()> parse = [bundles = Index::Current().dataBundles, first = key, skipped, texts] {
+    if (!bundles) return;
     std::vector<std::string> wanted{first};
     skipped->insert(first);
     while (!wanted.empty()) {

@@ -39,6 +39,8 @@ struct Index {
   int generation = 0;
   std::map<std::string, std::shared_ptr<Bundle>> bundles;
   std::unordered_map<std::string, Entry> assets;
+  // The bundles of the data assets by key, which a worker may read while another catalogue comes into force.
+  std::shared_ptr<const std::unordered_map<std::string, std::shared_ptr<Bundle>>> dataBundles;
 };
 
 }  // namespace engine
