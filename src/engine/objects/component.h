@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/ref.h"
@@ -42,9 +43,11 @@ class Component : public Referable {
   virtual void OnEnable() {}
   // Once, before the component's first `Update`.
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // Called every frame or physics step. Left as they are, they tell the world once that there is nothing to
+  // call; an override need not call them.
+  virtual void Update() { _lacks |= kLacksUpdate; }
+  virtual void LateUpdate() { _lacks |= kLacksLateUpdate; }
+  virtual void FixedUpdate() { _lacks |= kLacksFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +70,8 @@ class Component : public Referable {
   std::unique_ptr<Component> (*_copy)(const Component&) = nullptr;
   // What it means to the drawing order, worked out once.
   int _drawRole = -1;
+  enum Lacks : uint8_t { kLacksUpdate = 1, kLacksLateUpdate = 2, kLacksFixedUpdate = 4 };
+  uint8_t _lacks = 0;
   bool _hasRoutines = false;
   bool _enabled = true;
   bool _awake = false;

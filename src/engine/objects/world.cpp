@@ -101,11 +101,12 @@ void World::StartNew() {
   _unstarted.clear();
 }
 
-void World::CallAll(void (Component::*hook)()) {
+void World::CallAll(void (Component::*hook)(), uint8_t lacking) {
   StartNew();
   for (size_t i = 0; i < _awake.size(); ++i) {
     Component* component = _awake[i].Get();
-    if (component && component->_running && component->_started) Call(*component, hook);
+    if (component && component->_running && component->_started && !(component->_lacks & lacking))
+      Call(*component, hook);
   }
 }
 

@@ -25,9 +25,9 @@ class World final {
   void Sync(Component& component);
 
   void StartNew();
-  void Update() { CallAll(&Component::Update); }
-  void LateUpdate() { CallAll(&Component::LateUpdate); }
-  void FixedUpdate() { CallAll(&Component::FixedUpdate); }
+  void Update() { CallAll(&Component::Update, Component::kLacksUpdate); }
+  void LateUpdate() { CallAll(&Component::LateUpdate, Component::kLacksLateUpdate); }
+  void FixedUpdate() { CallAll(&Component::FixedUpdate, Component::kLacksFixedUpdate); }
   void AnnouncePause(bool paused);
 
   void Doom(Ref<Object> object, double at) { _doomedObjects.emplace_back(std::move(object), at); }
@@ -41,7 +41,8 @@ class World final {
 
  private:
   static void Call(Component& component, void (Component::*hook)());
-  void CallAll(void (Component::*hook)());
+  // Skips the components that have shown they lack the hook.
+  void CallAll(void (Component::*hook)(), uint8_t lacking);
   void Wake(Component& component);
   void MarkActivity(Object& object, std::vector<Ref<Component>>& changed);
   void Retire(Object& object);
