@@ -82,6 +82,32 @@ TEST_F(Objects, AnEndedSceneIsGoneAtOnceAndFreedOverTheNextFrames) {
   EXPECT_EQ(alive, 0);
 }
 
+TEST_F(Objects, FindTakesTheFirstActiveObjectOfANameOrPathInTheOrderOfTheHierarchy) {
+  const Ref<Object> first = Object::Create("first"), second = Object::Create("second");
+  const Ref<Object> later = Object::Create("twin", second), earlier = Object::Create("twin", first);
+  const Ref<Object> hidden = Object::Create("hidden", first), deep = Object::Create("twin", hidden);
+  const Ref<Object> leaf = Object::Create("leaf", later);
+  hidden->SetActive(false);
+  EXPECT_EQ(Find("twin"), earlier);
+  EXPECT_EQ(Find("twin/leaf"), leaf);
+  EXPECT_EQ(FindIncludingInactive("twin"), earlier);
+
+  earlier->SetName("renamed");
+  EXPECT_EQ(Find("renamed"), earlier);
+  EXPECT_EQ(Find("twin"), later);
+  EXPECT_EQ(FindIncludingInactive("twin"), deep);
+  hidden->SetActive(true);
+  EXPECT_EQ(Find("twin"), deep);
+  Destroy(deep);
+  Step();
+  EXPECT_EQ(Find("twin"), later);
+  earlier->SetName("twin");
+  EXPECT_EQ(Find("twin"), earlier);
+  second->SetSiblingIndex(0);
+  EXPECT_EQ(Find("twin"), later);
+  EXPECT_FALSE(Find("nobody"));
+}
+
 TEST_F(Objects, ASceneChangeGivesWhatWasFreedBackToTheSystem) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer keeps freed memory of its own accord";

@@ -7,23 +7,31 @@
 #include "engine/objects/world.h"
 
 namespace engine {
+
+// Goes through the world's trees, root first, as the functions that find objects do.
+class ObjectSearch final {
+ public:
+  // Visits the world until `visit` answers true.
+  static void Everywhere(bool includeInactive, const auto& visit) {
+    for (const auto& root : World::Get().Roots()) {
+      if (Tree(*root, includeInactive, visit)) return;
+    }
+  }
+
+ private:
+  static bool Tree(Object& object, bool includeInactive, const auto& visit) {
+    if (!includeInactive && !object._activeSelf) return false;
+    if (visit(object)) return true;
+    for (const auto& child : object._children) {
+      if (Tree(*child, includeInactive, visit)) return true;
+    }
+    return false;
+  }
+};
+
 namespace {
 
-// Visits the tree until `visit` answers true.
-bool Search(Object& object, bool includeInactive, const auto& visit) {
-  if (!includeInactive && !object.ActiveSelf()) return false;
-  if (visit(object)) return true;
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    if (Search(*object.Child(i), includeInactive, visit)) return true;
-  }
-  return false;
-}
-
-void SearchWorld(bool includeInactive, const auto& visit) {
-  for (const auto& root : World::Get().Roots()) {
-    if (Search(*root, includeInactive, visit)) return;
-  }
-}
+void SearchWorld(bool includeInactive, const auto& visit) { ObjectSearch::Everywhere(includeInactive, visit); }
 
 std::vector<Ref<Object>> RefsTo(const std::vector<std::unique_ptr<Object>>& objects) {
   std::vector<Ref<Object>> refs;

@@ -221,6 +221,7 @@ class Object final : public Referable {
  private:
   friend class World;
   friend class DrawOrder;
+  friend class ObjectSearch;
   Object(std::string name, int id);
 
   void Attach(std::unique_ptr<Component> component);
