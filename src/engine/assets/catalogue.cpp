@@ -63,7 +63,11 @@ Task<> DownloadBundle(std::shared_ptr<Bundle> bundle, std::function<void(size_t)
                            .onProgress = onProgress};
   WebResponse response = co_await Web::Send(request);
   if (!response.Ok()) throw std::runtime_error(Str("cannot download ", bundle->file, ": ", response.error));
-  const Task<> storing = RunOnWorker([bundle, bytes = std::move(response.body)] { bundle->Store(bytes); });
+  // The bytes are let go there too: giving back megabytes takes a while.
+  const Task<> storing = RunOnWorker([bundle, bytes = std::move(response.body)]() mutable {
+    bundle->Store(bytes);
+    std::string().swap(bytes);
+  });
   co_await storing;
 }
 
