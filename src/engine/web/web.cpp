@@ -57,7 +57,10 @@ bool Poll(Pending& request) {
 
 Task<TexturePtr> DecodeOnWorker(std::string bytes) {
   const auto texture = std::make_shared<TexturePtr>();
-  const Task<> decoding = RunOnWorker([texture, bytes = std::move(bytes)] { *texture = Texture::Decode(bytes); });
+  const Task<> decoding = RunOnWorker([texture, bytes = std::move(bytes)]() mutable {
+    *texture = Texture::Decode(bytes);
+    std::string().swap(bytes);
+  });
   co_await decoding;
   co_return *texture;
 }

@@ -121,10 +121,12 @@ Routine KWContentsDownloader::CorContentsDownloadProgress(Entry entry) {
 
 Task<> KWContentsDownloader::Store(Entry entry, std::string bytes) {
   const std::string stem = downloadPath + ContentName(entry);
-  const Task<> write = RunOnWorker(
-      [file = stem + ExtensionOf(entry), marker = MarkerName(stem, entry.checksum), bytes = std::move(bytes)] {
-        if (Files::Write(file, bytes)) Files::Write(marker, "");
-      });
+  const Task<> write = RunOnWorker([file = stem + ExtensionOf(entry), marker = MarkerName(stem, entry.checksum),
+                                    bytes = std::move(bytes)]() mutable {
+    if (Files::Write(file, bytes)) Files::Write(marker, "");
+    // Not on the main thread, where giving back megabytes would hold up a frame.
+    std::string().swap(bytes);
+  });
   co_await write;
   ReadFolder();
 }
