@@ -185,6 +185,28 @@ bool Held(const std::string& key) {
   return found != TheAssets().data.end() && !found->second.expired();
 }
 
+// The texts of a prepared data asset, none for any other.
+int TextsOf(const std::string& key) {
+  const auto found = TheAssets().parsed.find(key);
+  return found == TheAssets().parsed.end() ? 0 : found->second.texts;
+}
+
+// Waits for a frame with room to build that many texts of prepared data.
+Task<> WaitToBuild(int texts) {
+  // About half a millisecond of the main thread's work.
+  constexpr int kTextsBuiltPerFrame = 300;
+  AssetState& state = TheAssets();
+  for (;;) {
+    if (state.buildingFrame != Time::FrameCount()) {
+      state.buildingFrame = Time::FrameCount();
+      state.textsBuilt = 0;
+    }
+    if (state.textsBuilt == 0 || state.textsBuilt + texts <= kTextsBuiltPerFrame) break;
+    co_await NextFrame();
+  }
+  state.textsBuilt += texts;
+}
+
 }  // namespace
 
 Task<std::vector<std::string>> Assets::Prepare(std::string key) {
@@ -230,29 +252,12 @@ Task<std::vector<std::string>> Assets::Prepare(std::string key) {
   co_return prepared;
 }
 
-Task<> Assets::WaitToBuild(const std::string& key) {
-  // About half a millisecond of the main thread's work.
-  constexpr int kTextsBuiltPerFrame = 300;
-  AssetState& state = TheAssets();
-  const auto found = state.parsed.find(key);
-  const int texts = found == state.parsed.end() ? 0 : found->second.texts;
-  for (;;) {
-    if (state.buildingFrame != Time::FrameCount()) {
-      state.buildingFrame = Time::FrameCount();
-      state.textsBuilt = 0;
-    }
-    if (state.textsBuilt == 0 || state.textsBuilt + texts <= kTextsBuiltPerFrame) break;
-    co_await NextFrame();
-  }
-  state.textsBuilt += texts;
-}
-
 Task<std::vector<std::shared_ptr<DataAsset>>> Assets::BuildNamed(std::string key, std::vector<std::string> prepared) {
   std::vector<std::shared_ptr<DataAsset>> built;
   // The deepest first: what a text names was parsed after it.
   for (const std::string& name : std::views::reverse(prepared)) {
     if (name == key) continue;
-    co_await WaitToBuild(name);
+    co_await WaitToBuild(TextsOf(name));
     if (!TheAssets().parsed.contains(name)) continue;
     try {
       built.push_back(ReadData(name));
@@ -260,7 +265,7 @@ Task<std::vector<std::shared_ptr<DataAsset>>> Assets::BuildNamed(std::string key
       // Reported, if it is read at all, when what names it is built.
     }
   }
-  co_await WaitToBuild(key);
+  co_await WaitToBuild(TextsOf(key));
   co_return built;
 }
 

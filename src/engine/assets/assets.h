@@ -101,7 +101,6 @@ class Assets final {
   // their texts a frame, so that a large asset is built over several frames. What they build is held by the
   // answer until the key is built.
   static Task<std::vector<std::shared_ptr<DataAsset>>> BuildNamed(std::string key, std::vector<std::string> prepared);
-  static Task<> WaitToBuild(const std::string& key);
   // Drops what was parsed ahead and not read.
   static void Forget(const std::vector<std::string>& prepared);
   static std::shared_ptr<DataAsset> ReadData(const std::string& key);
