@@ -1,5 +1,7 @@
 #include "engine/objects/world.h"
 
+#include <bit>
+
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
 
@@ -75,6 +77,7 @@ void World::Wake(Component& component) {
   if (component._awake || !component._owner->_active) return;
   component._awake = true;
   _awake.emplace_back(&component);
+  for (auto& hooked : _hooked) hooked.emplace_back(&component);
   Call(component, &Component::Awake);
 }
 
@@ -103,11 +106,18 @@ void World::StartNew() {
 
 void World::CallAll(void (Component::*hook)(), uint8_t lacking) {
   StartNew();
-  for (size_t i = 0; i < _awake.size(); ++i) {
-    Component* component = _awake[i].Get();
-    if (component && component->_running && component->_started && !(component->_lacks & lacking))
+  auto& hooked = _hooked[std::countr_zero(lacking)];
+  const auto gone = [lacking](const Ref<Component>& component) { return !component || (component->_lacks & lacking); };
+  bool anyGone = false;
+  for (size_t i = 0; i < hooked.size(); ++i) {
+    Component* component = hooked[i].Get();
+    if (!component || (component->_lacks & lacking)) {
+      anyGone = true;
+    } else if (component->_running && component->_started) {
       Call(*component, hook);
+    }
   }
+  if (anyGone) std::erase_if(hooked, gone);
 }
 
 void World::AnnouncePause(bool paused) {

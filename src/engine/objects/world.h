@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class World final {
   std::vector<std::unique_ptr<Object>> _roots;
   // In the order of waking.
   std::vector<Ref<Component>> _awake;
+  // The awake ones not yet known to lack Update, LateUpdate and FixedUpdate, in the order of waking.
+  std::array<std::vector<Ref<Component>>, 3> _hooked;
   std::vector<Ref<Component>> _unstarted;
   std::vector<std::pair<Ref<Object>, double>> _doomedObjects;
   std::vector<Ref<Component>> _doomedComponents;
