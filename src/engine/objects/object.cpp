@@ -31,8 +31,6 @@ class ObjectSearch final {
 
 namespace {
 
-void SearchWorld(bool includeInactive, const auto& visit) { ObjectSearch::Everywhere(includeInactive, visit); }
-
 std::vector<Ref<Object>> RefsTo(const std::vector<std::unique_ptr<Object>>& objects) {
   std::vector<Ref<Object>> refs;
   refs.reserve(objects.size());
@@ -210,7 +208,7 @@ void KeepAcrossScenes(Ref<Object> object) {
 Ref<Object> Find(std::string_view path) {
   const size_t slash = path.find('/');
   Ref<Object> found;
-  SearchWorld(false, [&](Object& object) {
+  ObjectSearch::Everywhere(false, [&](Object& object) {
     if (object.Name() != path.substr(0, slash)) return false;
     const Ref<Object> target = slash == path.npos ? &object : object.Find(path.substr(slash + 1));
     if (target && target->ActiveInHierarchy()) found = target;
@@ -221,13 +219,13 @@ Ref<Object> Find(std::string_view path) {
 
 Ref<Object> FindIncludingInactive(std::string_view name) {
   Ref<Object> found;
-  SearchWorld(true, [&](Object& object) { return object.Name() == name && (found = &object); });
+  ObjectSearch::Everywhere(true, [&](Object& object) { return object.Name() == name && (found = &object); });
   return found;
 }
 
 std::vector<Ref<Object>> FindAllWithTag(std::string_view tag) {
   std::vector<Ref<Object>> found;
-  SearchWorld(false, [&](Object& object) {
+  ObjectSearch::Everywhere(false, [&](Object& object) {
     if (object.tag == tag) found.emplace_back(&object);
     return false;
   });
