@@ -110,12 +110,12 @@ void World::CallAll(void (Component::*hook)(), uint8_t lacking) {
   const auto gone = [lacking](const Ref<Component>& component) { return !component || (component->_lacks & lacking); };
   bool anyGone = false;
   for (size_t i = 0; i < hooked.size(); ++i) {
-    Component* component = hooked[i].Get();
-    if (!component || (component->_lacks & lacking)) {
+    if (gone(hooked[i])) {
       anyGone = true;
-    } else if (component->_running && component->_started) {
-      Call(*component, hook);
+      continue;
     }
+    Component& component = *hooked[i];
+    if (component._running && component._started) Call(component, hook);
   }
   if (anyGone) std::erase_if(hooked, gone);
 }
