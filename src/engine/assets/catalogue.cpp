@@ -110,7 +110,7 @@ Index Index::Parse(const std::string& text) {
                          entry["entry"].TextOr()};
   }
   if (index.assets.empty()) throw std::runtime_error("the catalogue lists no assets");
-  auto dataBundles = std::make_shared<std::unordered_map<std::string, std::shared_ptr<Bundle>>>();
+  auto dataBundles = std::make_shared<DataBundles>();
   for (const auto& [key, entry] : index.assets) {
     if (entry.type == "data") dataBundles->emplace(key, entry.bundle);
   }

@@ -40,7 +40,8 @@ struct Index {
   std::map<std::string, std::shared_ptr<Bundle>> bundles;
   std::unordered_map<std::string, Entry> assets;
   // The bundles of the data assets by key, which a worker may read while another catalogue comes into force.
-  std::shared_ptr<const std::unordered_map<std::string, std::shared_ptr<Bundle>>> dataBundles;
+  using DataBundles = std::unordered_map<std::string, std::shared_ptr<Bundle>>;
+  std::shared_ptr<const DataBundles> dataBundles;
 };
 
 }  // namespace engine
