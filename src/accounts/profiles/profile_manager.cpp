@@ -57,8 +57,12 @@ void ProfileManager::SyncProfile(const std::string& accessToken, bool isInit, en
     _profile.reset();
     if (profiles.Size() == 0) return OpenScene(CommonConstant::SceneProfile);
     _profile = Profile::FromJson(profiles[0]);
-    if (!isInit) return MoveToResult();
-    _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SyncProgress(accessToken, action, otherwise);
+    const auto progress = _1_Activity::Framework::Common::ActivityProgressManager::Instance();
+    if (isInit) return progress->SyncProgress(accessToken, action, otherwise);
+    // A profile just made or changed takes what the child earned as a guest; it is pushed again with the next
+    // win if this fails.
+    const engine::Action moveOn = [this] { MoveToResult(); };
+    progress->SyncProgress(accessToken, moveOn, moveOn);
   };
   engine::RestClient::Get(ProfileRequest(accessToken)).Then(takeFirst, failed);
 }

@@ -14,40 +14,51 @@ using namespace engine;
 
 constexpr auto kSyncEmail = "parent@example.com";
 constexpr auto kSyncPassword = "seven sleepy seals";
+constexpr auto kGuestEmail = "ana.mom@example.com";
+constexpr auto kGuestPassword = "six shy shrimps";
 
-// The same family's other tablet, which talks to the server directly.
-class OtherTablet final {
+// What the server holds for a family's first child, read as another tablet of that family would.
+class ServerCopy {
  public:
-  explicit OtherTablet(Child& child) : _child(child) {
-    _token = Await(platform::AccountSession::Authenticate("signup", kSyncEmail, kSyncPassword))["access_token"].Text();
-    const Json image =
-        Json::Object({{"code", "zubo"}, {"src", Settings::Text("image_root") + "/api/images/img_profile_zubo/"}});
-    Await(RestClient::Post(Request("profile"), Json::Object({{"name", "Mina"}, {"age", 4}, {"image", image}})));
-    _profileId = Await(RestClient::Get(Request("profile"))).Items().at(0)["id"].Int();
+  ServerCopy(Child& child, const std::string& action, const std::string& email, const std::string& password)
+      : _child(child) {
+    _token = Await(platform::AccountSession::Authenticate(action, email, password))["access_token"].Text();
   }
 
-  void Push(Json progress) { Await(RestClient::Post(Request("runningpass"), progress.Set("profile_id", _profileId))); }
-
   void ExpectOnServer(int lesson, int stars, int coins) {
-    const Json stored = Await(RestClient::Get(Request(Str("runningpass?profile_id=", _profileId))));
+    const Json stored = Await(RestClient::Get(Request(Str("runningpass?profile_id=", ProfileId()))));
     _child.Expect(stored["lesson"] == lesson && stored["activity"] == stars && stored["coin"] == coins,
                   "the server does not hold " + stored.Dump());
   }
 
- private:
+ protected:
   WebRequest Request(const std::string& resource) const {
     return {.url = Settings::Text("content_root") + "/api/v1/" + resource,
             .headers = {{"Authorization", "Bearer " + _token}}};
   }
+
+  int ProfileId() { return Await(RestClient::Get(Request("profile"))).Items().at(0)["id"].Int(); }
 
   Json Await(const Task<Json>& call) {
     _child.WaitUntil("the server's answer", [&] { return call.Done(); });
     return call.Get();
   }
 
+ private:
   Child& _child;
   std::string _token;
-  int _profileId = 0;
+};
+
+// The same family's other tablet, which talks to the server directly.
+class OtherTablet final : public ServerCopy {
+ public:
+  explicit OtherTablet(Child& child) : ServerCopy(child, "signup", kSyncEmail, kSyncPassword) {
+    const Json image =
+        Json::Object({{"code", "zubo"}, {"src", Settings::Text("image_root") + "/api/images/img_profile_zubo/"}});
+    Await(RestClient::Post(Request("profile"), Json::Object({{"name", "Mina"}, {"age", 4}, {"image", image}})));
+  }
+
+  void Push(Json progress) { Await(RestClient::Post(Request("runningpass"), progress.Set("profile_id", ProfileId()))); }
 };
 
 void SignInFromTheMap(Child& child) {
@@ -78,7 +89,59 @@ void CarryOnFromAnotherTablet(Child& child) {
   other.ExpectOnServer(8, 32, 41);
 }
 
+void ExpectFirstLessonDone(Child& child, const std::string& when) {
+  child.Expect(Prefs::GetInt("lesson_star") == 5 && Prefs::GetInt("lesson") == 2, "lesson 1 is done " + when);
+}
+
+void OpenAccountSettings(Child& child) {
+  WaitForMap(child);
+  child.Tap("tvzBtn");
+  PassGate(child);
+  child.WaitForScene("ForParentScene");
+  child.Tap("forparents_language");
+  child.Wait(0.6);
+}
+
+// What the child earned as a guest goes with the profile that the family then makes.
+void GuestJoinsAFamily(Child& child) {
+  StartToTheMap(child);
+  PlayLesson(child, 1);
+  ExpectFirstLessonDone(child, "as a guest");
+  const int coins = Prefs::GetInt("coin");
+
+  OpenAccountSettings(child);
+  child.Tap("btn_signup");
+  SignUp(child, kGuestEmail, kGuestPassword);
+  child.Tap("btnGo");
+  child.Tap("nameField");
+  child.Type("Ana");
+  child.Tap("age_5");
+  child.Tap("completeBtn");
+  child.Tap("okBtn");
+  WaitForMap(child);
+  ServerCopy(child, "signin", kGuestEmail, kGuestPassword).ExpectOnServer(2, 5, coins);
+
+  OpenAccountSettings(child);
+  child.Tap("btn_logout");
+  child.Tap("buttons/ok");
+  child.WaitFor("loginBtn");
+  child.Expect(Prefs::GetInt("lesson_star") == 0, "the progress leaves with its account");
+  child.Tap("loginBtn");
+  PassGate(child);
+  SignIn(child, kGuestEmail, kGuestPassword);
+  WaitForMap(child);
+  ExpectFirstLessonDone(child, "after signing in again");
+}
+
+void AfterARestart(Child& child) {
+  StartToTheMap(child);
+  ExpectFirstLessonDone(child, "after a restart");
+  TapLesson(child, 2);
+  child.Expect(WaitForActivity(child) == "lesson_2_0", "lesson 2 is open");
+}
+
 const Walk progressSync("progress-sync", {CarryOnFromAnotherTablet});
+const Walk guestProgress("guest-progress", {GuestJoinsAFamily, AfterARestart});
 
 }  // namespace
 }  // namespace playthrough
