@@ -1,14 +1,23 @@
 #include "accounts/accounts.h"
 
 #include "accounts/login/login_template.h"
+#include "accounts/membership/membership_manager.h"
 #include "accounts/parents/for_parents_template.h"
 #include "accounts/profile_scene/profile_template.h"
 #include "engine/objects/scenes.h"
 #include "foundation/services/common_constant.h"
+#include "lessons/progress/activity_progress_manager.h"
 
 void RegisterAccounts() {
   engine::Scenes::Register(CommonConstant::SceneLogin, BuildLoginScene);
   engine::Scenes::Register(CommonConstant::SceneNetwork, BuildNetworkScene);
   engine::Scenes::Register(CommonConstant::SceneProfile, BuildProfileScene);
   engine::Scenes::Register(CommonConstant::SceneForParents, BuildForParentScene);
+  // A sign-in that the server ended is a sign-out: the progress on the device goes with the account, so that it
+  // cannot reach the next family's profile.
+  static const bool wired = (Kestrowind::Tvz::MembershipManager::onSessionEnded.AddListener([] {
+    _1_Activity::Framework::Common::ActivityProgressManager::Instance()->ResetProgressData();
+  }),
+                             true);
+  (void)wired;
 }

@@ -110,13 +110,28 @@ TEST_F(MembershipTest, OnlyTheServersRefusalEndsASession) {
   EXPECT_FALSE(login.value().Succeeded() || KWTVZWrapper::CheckLoginStatus());
 }
 
-TEST_F(MembershipTest, ASessionThatTheServerEndedIsNoFailureOfTheProfile) {
+// The progress on the device is the ended account's, and must not reach the next family to sign in.
+TEST_F(MembershipTest, ASessionThatTheServerEndedSignsTheFamilyOut) {
   SignUp();
+  Prefs::SetInt("lesson_star", 3);
   platform::SystemStore::Write("account", platform::SystemStore::Read("account").Set("refresh_token", "ended"));
   ProfileManager::Instance()->InitProfile();
   Step(20);
   EXPECT_FALSE(KWTVZWrapper::CheckLoginStatus());
   EXPECT_FALSE(ProfileManager::Instance()->GetProfile());
+  EXPECT_FALSE(Prefs::HasKey("lesson_star"));
+  // Without a way on of its own the caller ends in the error pop-up, not under the loading one.
+  EXPECT_TRUE(Find("popup_error(Clone)"));
+  EXPECT_TRUE(TakeLogged("Profile fetch failure"));
+}
+
+TEST_F(MembershipTest, ASessionThatTheServerEndedLetsTheCallerGoOn) {
+  SignUp();
+  platform::SystemStore::Write("account", platform::SystemStore::Read("account").Set("refresh_token", "ended"));
+  bool wentOn = false;
+  ProfileManager::Instance()->InitProfile([&] { wentOn = true; });
+  Step(20);
+  EXPECT_TRUE(wentOn);
   EXPECT_FALSE(Find("popup_error(Clone)"));
   EXPECT_FALSE(TakeLogged("Profile fetch failure"));
 }

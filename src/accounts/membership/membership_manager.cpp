@@ -48,11 +48,21 @@ void MembershipManager::ShowProfilePage(Callback<TVZCallbackResult> callback) {
 }
 
 void MembershipManager::FetchUserInfo(Callback<TVZCallbackResult> callback) {
-  Implementation().FetchUserInfo(std::move(callback));
+  Implementation().FetchUserInfo(NoticingTheEnd(std::move(callback)));
 }
 
 void MembershipManager::PerformActionWithFreshTokens(Callback<TVZCallbackResult> callback) {
-  Implementation().PerformActionWithFreshTokens(std::move(callback));
+  Implementation().PerformActionWithFreshTokens(NoticingTheEnd(std::move(callback)));
+}
+
+Callback<TVZCallbackResult> MembershipManager::NoticingTheEnd(Callback<TVZCallbackResult> callback) {
+  return [wasAuthorized = IsAuthorized(), callback = std::move(callback)](const TVZCallbackResult& tokens) {
+    if (wasAuthorized && !tokens.Succeeded() && !IsAuthorized()) {
+      engine::Log::Warning("The server ended the sign-in; the family plays signed out");
+      onSessionEnded.Invoke();
+    }
+    if (callback) callback(tokens);
+  };
 }
 
 void MembershipManager::ShowKidsLock(Callback<BooleanResultData> callback) {

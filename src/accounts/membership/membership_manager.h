@@ -39,10 +39,13 @@ class MembershipManager final {
   static void ShowLogoutConfirmPopupIfNeed(Callback<StatusResultData> callback);
 
   inline static engine::Event<bool, int> onMoreAppsClosedEvent;
+  // Raised when the server refused a signed-in account's refresh and the library signed it out.
+  inline static engine::Event<> onSessionEnded;
 
  private:
   static IMembership& Implementation();
   static void onCloseMoreApps(bool needSync, int platform);
+  static Callback<TVZCallbackResult> NoticingTheEnd(Callback<TVZCallbackResult> callback);
 };
 
 }  // namespace Kestrowind::Tvz

@@ -39,10 +39,10 @@ void ProfileManager::InitProfile(engine::Action otherwise) {
   if (!Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus()) return;
   MembershipManager::PerformActionWithFreshTokens([otherwise = std::move(otherwise)](const TVZCallbackResult& tokens) {
     // A session that the server no longer knows has signed the family out: there is no profile to fetch.
+    // A caller without a way on of its own ends in the error pop-up, which leaves its scene to touch.
     if (!tokens.Succeeded() && !Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus()) {
-      Log::Warning("The sign-in has ended; the family plays signed out");
-      if (otherwise) otherwise();
-      return;
+      if (otherwise) return otherwise();
+      return Instance()->HandleFailure("the sign-in has ended");
     }
     Instance()->SyncProfile(tokens.accessToken, true, {}, otherwise);
   });

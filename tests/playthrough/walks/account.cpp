@@ -5,9 +5,11 @@
 #include "engine/core/strings.h"
 #include "engine/runtime/screen.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
 #include "engine/web/web.h"
 #include "engine/widgets/text.h"
 #include "foundation/sound/kw_sound_manager.h"
+#include "platform/account/account_session.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 
@@ -189,7 +191,43 @@ void Offline(Child& child) {
   WaitForMap(child);
 }
 
-const Walk walk("account", {FirstFamily, SecondFamily, Mishaps, Offline});
+// Signs the device's session out on the server, as the family's other tablet or an expiry would.
+void EndTheSessionOnTheServer(Child& child) {
+  const Json body = Json::Object({{"refresh_token", platform::AccountSession::Stored()["refresh_token"]}});
+  const auto ended = RestClient::Post({.url = Settings::Text("account_root") + "/api/v1/account/signout"}, body);
+  child.WaitUntil("the server's answer", [&] { return ended.Done(); });
+}
+
+// The login scene, still signed in on the device, hears on the way that the server has ended the sign-in.
+void SessionEndedOnTheLoginScene(Child& child) {
+  StartToTheMap(child);
+  child.Expect(Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus() && Prefs::GetInt("lesson_star") > 0,
+               "the family is signed in");
+  EndTheSessionOnTheServer(child);
+  child.AllowLog("Profile fetch failure code: 402 the sign-in has ended");
+  child.Launch("LoginScene");
+  child.WaitFor("popup_error(Clone)");
+  child.Tap("ActionButton");
+  child.WaitFor("loginBtn");
+  child.Expect(Prefs::GetInt("lesson_star") == 0 && Prefs::GetInt("coin") == 0, "the progress went with the sign-in");
+}
+
+// The title hears it at the start; the next family to sign in gets none of the first one's progress.
+void SessionEndedAtTheStart(Child& child) {
+  child.Launch("LoginScene");
+  child.Tap("loginBtn");
+  PassGate(child);
+  SignIn(child, kSecondEmail, kPassword);
+  WaitForMap(child);
+  Prefs::SetInt("lesson_star", 4);
+  EndTheSessionOnTheServer(child);
+  StartToTheMap(child);
+  child.Expect(!Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus(), "the family plays signed out");
+  child.Expect(Prefs::GetInt("lesson_star") == 0, "the progress went with the sign-in");
+}
+
+const Walk walk("account",
+                {FirstFamily, SecondFamily, Mishaps, Offline, SessionEndedOnTheLoginScene, SessionEndedAtTheStart});
 
 void ExpectQuietAndSpanish(Child& child) {
   const int clicks = child.TimesHeard("btn");
