@@ -29,11 +29,25 @@ TEST_F(Storage, PreferencesAreOnDiskAtTheEndOfTheFrameAndADamagedFileIsKept) {
   Restart();
   EXPECT_EQ(Prefs::GetFloat("time"), 2);
   EXPECT_EQ(Prefs::GetInt("time", -1), -1);
+  EXPECT_TRUE(TakeLogged("\"time\" holds 2.0, not a whole number"));
+}
 
-  Files::Write(path, "{\"coin\": 3,");
-  Restart();
-  EXPECT_EQ(Prefs::GetInt("coin"), 0);
-  EXPECT_EQ(Files::Read(path + ".damaged"), "{\"coin\": 3,");
+// The damaged file is set aside, and the last state written comes back and is on disk again at once.
+TEST_F(Storage, DamagedPreferencesGoOnFromTheLastStateWritten) {
+  const std::string path = dataDir + "/preferences.json";
+  Prefs::SetInt("coin", 3);
+  Step();
+  Prefs::SetInt("coin", 4);
+  Step();
+  for (const std::string damage : {"{\"coin\": 4,", "[4]", ""}) {
+    Files::Write(path, damage);
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("coin"), 4) << damage;
+    EXPECT_EQ(Json::Parse(*Files::Read(path))["coin"].Int(), 4) << damage;
+  }
+  EXPECT_EQ(Files::Read(path + ".damaged"), "{\"coin\": 4,");
+  EXPECT_TRUE(TakeLogged("preferences.json cannot be read"));
+  EXPECT_TRUE(TakeLogged("goes on from its last good copy"));
 }
 
 TEST(JsonText, KeepsOrderAndRefusesWhatIsNotJson) {

@@ -44,4 +44,27 @@ TEST(PathProgress, AMergeTakesTheBetterOfEachValueAndLeavesAStarToEarn) {
   }
 }
 
+TEST(PathProgress, WhatThePathCannotHoldIsBroughtWithinItsBounds) {
+  const struct {
+    const char* what;
+    PathProgress stored, kept;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"a sound record", {8, 31, 1, 40}, {8, 31, 1, 40}, {}},
+      {"the quiz of the current lesson just won", {7, 31, 1, 31}, {7, 31, 1, 31}, {}},
+      {"negative values", {-3, -1, -2, -5}, {1, 0, 0, 0}, {"lesson", "lesson_star", "unitQuiz", "coin"}},
+      {"more stars than the path has", {1, 249, 0, 0}, {1, 248, 0, 0}, {"lesson_star"}},
+      {"a lesson beyond the path", {90, 248, 8, 0}, {57, 248, 8, 0}, {"lesson"}},
+      {"a unit quiz beyond its lesson", {6, 25, 1, 0}, {6, 25, 0, 0}, {"unitQuiz"}},
+      {"coins past their bound", {1, 0, 0, 2'000'000'000}, {1, 0, 0, 1'000'000'000}, {"coin"}},
+  };
+  for (const auto& [what, stored, kept, keys] : cases) {
+    std::vector<PathProgress::Correction> corrections;
+    EXPECT_EQ(stored.Bounded(corrections), kept) << what;
+    std::vector<std::string> corrected;
+    for (const auto& correction : corrections) corrected.push_back(correction.key);
+    EXPECT_EQ(corrected, keys) << what;
+  }
+}
+
 }  // namespace

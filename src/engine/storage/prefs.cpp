@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
 
+#include <set>
+
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 
@@ -12,22 +15,51 @@ struct PrefStore {
   Json values = Json::Object();
   bool changed = false;
   double retryAt = 0;
+  // Keys whose stored value of another type has been reported this run.
+  std::set<std::string> reported;
+
+  // A second copy of what was last written, for the day the file itself is damaged.
+  std::string LastGood() const { return path + ".last-good"; }
 
   void Set(const std::string& key, Json value) {
     if (values[key] == value) return;
     values.Set(key, std::move(value));
     changed = true;
   }
+
+  const Json& Get(const std::string& key, bool (Json::*fits)() const, const char* expected) {
+    const Json& value = values[key];
+    if (!value.IsNull() && !(value.*fits)() && reported.insert(key).second)
+      Log::Warning(path, ": \"", key, "\" holds ", value.Dump(), ", not ", expected, "; it reads as absent");
+    return value;
+  }
 } prefs;
+
+// The stored object, or nothing, with a line saying what is wrong with it.
+std::optional<Json> ReadObject(const std::string& path) {
+  const auto text = Files::Read(path);
+  if (!text) return std::nullopt;
+  try {
+    Json stored = Json::Parse(*text);
+    if (stored.IsObject()) return stored;
+    Log::Warning(path, " holds no object of preferences");
+  } catch (const JsonError& failure) {
+    Log::Warning(path, " cannot be read: ", failure.what());
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
-int Prefs::GetInt(const std::string& key, int fallback) { return prefs.values[key].IntOr(fallback); }
+int Prefs::GetInt(const std::string& key, int fallback) {
+  return prefs.Get(key, &Json::IsInteger, "a whole number").IntOr(fallback);
+}
 float Prefs::GetFloat(const std::string& key, float fallback) {
-  return prefs.values[key].IsInteger() ? fallback : prefs.values[key].FloatOr(fallback);
+  const Json& value = prefs.Get(key, &Json::IsNumber, "a number");
+  return value.IsInteger() ? fallback : value.FloatOr(fallback);
 }
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
-  return prefs.values[key].TextOr(fallback);
+  return prefs.Get(key, &Json::IsText, "a text").TextOr(fallback);
 }
 void Prefs::SetInt(const std::string& key, int value) { prefs.Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { prefs.Set(key, double{value}); }
@@ -41,7 +73,9 @@ void Prefs::DeleteKey(const std::string& key) {
 
 void Prefs::Save() {
   if (!prefs.changed) return;
-  prefs.changed = !Files::Write(prefs.path, prefs.values.Dump(2) + "\n");
+  const std::string text = prefs.values.Dump(2) + "\n";
+  prefs.changed = !Files::Write(prefs.path, text);
+  if (!prefs.changed) Files::Write(prefs.LastGood(), text);
   // A full disk is tried again now and then, not every frame.
   constexpr double kRetrySeconds = 10;
   if (prefs.changed) prefs.retryAt = Time::UnscaledNow() + kRetrySeconds;
@@ -54,12 +88,18 @@ void Prefs::EndFrame() {
 void Prefs::Open(const std::string& path) {
   prefs = {.path = path};
   if (!Files::Exists(path)) return;
-  const auto stored = Json::TryParse(Files::Read(path).value_or(""));
-  if (stored && stored->IsObject()) {
-    prefs.values = *stored;
-  } else {
-    Files::SetAside(path);
+  if (auto stored = ReadObject(path)) {
+    prefs.values = std::move(*stored);
+    return;
   }
+  Files::SetAside(path);
+  if (auto lastGood = ReadObject(prefs.LastGood())) {
+    Log::Warning(path, " goes on from its last good copy");
+    prefs.values = std::move(*lastGood);
+  }
+  // The file is whole again from the first frame on, whatever happens next.
+  prefs.changed = true;
+  Save();
 }
 
 }  // namespace engine

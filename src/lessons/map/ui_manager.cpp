@@ -179,8 +179,11 @@ void UIManager::ShowCurrentLesson(const PathProgress& progress) {
   }
 }
 
+// Stars that fill several lessons (a sync, a file from another version) open them all at once, with one unlock.
 void UIManager::UnLockNextLesson() {
-  const int next = Progress().lesson + 1;
+  PathProgress progress = Progress();
+  progress.MoveOn();
+  const int next = progress.lesson;
   ActivityProgressManager::Instance()->SaveLessonProgress(next);
   MainManager::Instance->ClearData();
   StartRoutine(CorUnLockNextLesson(next));

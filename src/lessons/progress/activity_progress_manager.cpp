@@ -1,5 +1,6 @@
 #include "lessons/progress/activity_progress_manager.h"
 
+#include <set>
 #include <string_view>
 
 #include "accounts/membership/membership_manager.h"
@@ -70,10 +71,19 @@ std::optional<int> RequireProfileId() {
 }  // namespace
 
 PathProgress ActivityProgressManager::GetProgress() const {
-  return {.lesson = engine::Prefs::GetInt(kLessonKey, 1),
-          .stars = engine::Prefs::GetInt(kStarsKey),
-          .unitQuizzes = engine::Prefs::GetInt(kUnitQuizKey),
-          .coins = engine::Prefs::GetInt(kCoinKey)};
+  const PathProgress stored{.lesson = engine::Prefs::GetInt(kLessonKey, 1),
+                            .stars = engine::Prefs::GetInt(kStarsKey),
+                            .unitQuizzes = engine::Prefs::GetInt(kUnitQuizKey),
+                            .coins = engine::Prefs::GetInt(kCoinKey)};
+  std::vector<PathProgress::Correction> corrections;
+  const PathProgress bounded = stored.Bounded(corrections);
+  // Said once for each stored value that makes no sense, however often it is read.
+  static std::set<std::string> told;
+  for (const auto& [key, value, kept] : corrections) {
+    if (told.insert(engine::Str(key, value)).second)
+      engine::Log::Warning("The stored \"", key, "\" of ", value, " makes no sense; it reads as ", kept);
+  }
+  return bounded;
 }
 
 void ActivityProgressManager::SaveStarCount() {

@@ -35,8 +35,26 @@ void PathProgress::Merge(int otherLesson, int otherStars, int otherCoins) {
   stars = std::min(std::max(stars, otherStars), MostCounted);
   coins = std::max(coins, otherCoins);
   // Unlocking comes first: a quiz that was won but not yet followed by its unlock must count as passed.
-  while (IsCurrentLessonComplete()) ++lesson;
+  MoveOn();
   unitQuizzes = QuizzesBefore(lesson);
+}
+
+void PathProgress::MoveOn() {
+  while (IsCurrentLessonComplete()) ++lesson;
+}
+
+PathProgress PathProgress::Bounded(std::vector<Correction>& corrections) const {
+  PathProgress bounded;
+  const auto keep = [&](int& into, int value, int low, int high, const char* key) {
+    into = std::clamp(value, low, high);
+    if (into != value) corrections.push_back({.key = key, .stored = value, .kept = into});
+  };
+  keep(bounded.lesson, lesson, 1, LessonCount + 1, "lesson");
+  keep(bounded.stars, stars, 0, StarsBefore(LessonCount + 1), "lesson_star");
+  // The quiz of the current lesson may be won before the map opens the next one.
+  keep(bounded.unitQuizzes, unitQuizzes, 0, bounded.lesson / LessonsPerUnit, "unitQuiz");
+  keep(bounded.coins, coins, 0, MostCounted, "coin");
+  return bounded;
 }
 
 }  // namespace _1_Activity::Framework::Common

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace _1_Activity::Framework::Common {
 
 // How far the child has come on the learning path, and the arithmetic of getting further.
@@ -19,6 +22,16 @@ struct PathProgress {
   void Win(int lessonId, int activityIndex);
   // Takes the better of each value, then moves on to the first lesson that still has a star to earn.
   void Merge(int otherLesson, int otherStars, int otherCoins);
+  // Opens every lesson whose stars are all earned, up to the first that still has one to earn.
+  void MoveOn();
+  // A stored value that the path cannot hold, and the one it is read as.
+  struct Correction {
+    std::string key;
+    int stored;
+    int kept;
+  };
+  // The same progress within what the path can hold, and what had to change.
+  PathProgress Bounded(std::vector<Correction>& corrections) const;
 
   bool operator==(const PathProgress&) const = default;
 

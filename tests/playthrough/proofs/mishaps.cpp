@@ -113,10 +113,14 @@ void WinOnAFullDisk(Child& child) {
   ExpectLogged(child, "Cannot write");
 }
 
+// The progress and the consent outlive a damaged file, which is whole again from the start on.
 void StartWithDamagedPreferences(Child& child) {
   child.Expect(Prefs::GetInt("lesson_star") == 1, "the full disk has left the stored progress as it was");
   child.AllowLog("is damaged");
   child.Reopen([](EngineOptions& options) { std::filesystem::resize_file(options.dataDir + "/preferences.json", 20); });
+  child.Expect(Prefs::GetInt("lesson_star") == 1 && Prefs::GetInt("policy_agree") == 1, "the progress is kept");
+  const auto stored = Json::TryParse(Files::Read(Application::PersistentDataPath() + "/preferences.json").value_or(""));
+  child.Expect(stored && (*stored)["lesson_star"] == 1, "preferences.json holds the progress again");
   WinOneActivity(child);
   ExpectLogged(child, "preferences.json is damaged");
 }
