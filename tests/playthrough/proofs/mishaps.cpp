@@ -8,6 +8,8 @@
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "lessons/map/main_manager.h"
+#include "lessons/progress/activity_progress_manager.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 
@@ -125,7 +127,24 @@ void StartWithDamagedPreferences(Child& child) {
   ExpectLogged(child, "preferences.json is damaged");
 }
 
-const Walk badDisk("bad-disk", {FirstStartOnAFullDisk, WinOneActivity, WinOnAFullDisk, StartWithDamagedPreferences});
+// Values that no play can store: the map opens all that the stars allow at once, and takes touches soon.
+void StartWithProgressThatMakesNoSense(Child& child) {
+  Prefs::SetInt("lesson_star", 300);
+  Prefs::SetInt("coin", -4);
+  Prefs::SetString("unitQuiz", "many");
+  child.Launch();
+  child.WaitForScene("MainScene");
+  child.WaitUntil(
+      "the map to take touches", [] { return !MainManager::Instance->touchBan; }, 15);
+  const auto progress = _1_Activity::Framework::Common::ActivityProgressManager::Instance()->GetProgress();
+  child.Expect(progress.lesson == 57 && progress.stars == 248 && progress.coins == 0, "every lesson is open");
+  ExpectLogged(child, "\"lesson_star\" of 300 makes no sense");
+  ExpectLogged(child, "\"coin\" of -4 makes no sense");
+  ExpectLogged(child, "\"unitQuiz\" holds \"many\"");
+}
+
+const Walk badDisk("bad-disk", {FirstStartOnAFullDisk, WinOneActivity, WinOnAFullDisk, StartWithDamagedPreferences,
+                                StartWithProgressThatMakesNoSense});
 
 }  // namespace
 }  // namespace playthrough::mishaps
