@@ -51,9 +51,11 @@ class StartingOver final : public Router {
   Router& _router;
 };
 
+// In a data folder that cannot be written, the database says so and works in memory.
 std::filesystem::path MakePrivateFolder(const std::filesystem::path& folder) {
-  std::filesystem::create_directories(folder);
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  std::error_code readOnly;
+  std::filesystem::create_directories(folder, readOnly);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, readOnly);
   return folder;
 }
 

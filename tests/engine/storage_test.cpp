@@ -50,6 +50,18 @@ TEST_F(Storage, DamagedPreferencesGoOnFromTheLastStateWritten) {
   EXPECT_TRUE(TakeLogged("goes on from its last good copy"));
 }
 
+TEST_F(Storage, DraftsThatAWriteCutShortAreRemovedAtTheStart) {
+  const std::vector<std::string> drafts = {"/preferences.json.draft.Ab12Cd", "/preferences.json.Ab12Cd",
+                                           "/cache/bundles/song-1a2b.zip.x9Y8z7", "/system/analytics.jsonl.Qw3e4R"};
+  const std::vector<std::string> kept = {"/preferences.json.last-good", "/notes.Ab12Cd", "/cache/a.zip.damaged"};
+  for (const auto& name : drafts) Files::Write(dataDir + name, "x");
+  for (const auto& name : kept) Files::Write(dataDir + name, "x");
+  Restart();
+  for (const auto& name : drafts) EXPECT_FALSE(Files::Exists(dataDir + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(Files::Exists(dataDir + name)) << name;
+  EXPECT_EQ(std::filesystem::status(dataDir).permissions(), std::filesystem::perms::owner_all);
+}
+
 TEST(JsonText, KeepsOrderAndRefusesWhatIsNotJson) {
   const std::string text = R"({"z":[1,2.5,true,null],"a":"한\n\"","big":9007199254740993})";
   EXPECT_EQ(Json::Parse(text).Dump(), text);

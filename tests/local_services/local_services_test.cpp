@@ -238,32 +238,42 @@ TEST_F(LocalServicesTest, ServesWhatTheAppAsksForAtStartEvenWithADamagedDatabase
   EXPECT_EQ(Post("/gubblefin/subscribe/", R"({"deviceuid": "1"})").status, 200);
 }
 
-TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndIsAnsweredFromAFreshOne) {
-  const json lost = SignUpWithProfile("mom@example.org");
+TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndGoesOnFromTheLastGoodCopy) {
+  const json kept = SignUpWithProfile("mom@example.org");
   services.reset();
   // Only the profiles' page is spoilt, so the file opens, and the account and its tokens read, as if all were well.
-  const auto [offset, size] = FirstPageOf(folder / "data/services/services.db", "profiles");
-  std::string damaged = Contents(folder / "data/services/services.db");
-  ASSERT_GT(offset, 0u);
-  ASSERT_LE(offset + size, damaged.size());
-  std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(offset), size, 'x');
-  Write("data/services/services.db", damaged);
+  const auto spoil = [this] {
+    const auto [offset, size] = FirstPageOf(folder / "data/services/services.db", "profiles");
+    std::string damaged = Contents(folder / "data/services/services.db");
+    EXPECT_GT(offset, 0u);
+    EXPECT_LE(offset + size, damaged.size());
+    std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>(offset), size, 'x');
+    Write("data/services/services.db", damaged);
+    return damaged;
+  };
+  const std::string damaged = spoil();
   Restart();
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(kept)).Json()[0]["name"], "Mina");
 
-  EXPECT_EQ(Get("/api/v1/profile", Bearer(lost)).status, 401);
-  EXPECT_EQ(Account("token", lost).status, 401);
+  services.reset();
+  std::vector<fs::path> aside;
+  for (const fs::path& file : fs::directory_iterator(folder / "data/services")) {
+    const std::string name = file.filename();
+    if (name.starts_with("services.db.damaged-") && !name.ends_with("-wal")) aside.push_back(file);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Contents(aside[0]), damaged);
+
+  // With the copy spoilt as well, a fresh file starts, and the family signs in anew.
+  spoil();
+  fs::copy_file(folder / "data/services/services.db", folder / "data/services/services.db.last-good",
+                fs::copy_options::overwrite_existing);
+  Restart();
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(kept)).status, 401);
+  EXPECT_EQ(Account("token", kept).status, 401);
   const json session = SignUpWithProfile("mom@example.org");
   Restart();
   EXPECT_EQ(Get("/api/v1/profile", Bearer(Account("token", session).Json())).Json()[0]["name"], "Mina");
-
-  services.reset();
-  std::vector<fs::path> kept;
-  for (const fs::path& file : fs::directory_iterator(folder / "data/services")) {
-    const std::string name = file.filename();
-    if (name.starts_with("services.db.damaged-") && !name.ends_with("-wal")) kept.push_back(file);
-  }
-  ASSERT_EQ(kept.size(), 1u);
-  EXPECT_EQ(Contents(kept[0]), damaged);
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ TEST_F(SystemTest, AnalyticsStayBoundedAndRecordCrashes) {
   const std::string path = SystemStore::PathOf("analytics.jsonl");
   EXPECT_TRUE(Contains(Files::Read(path).value(), "something threw"));
   EXPECT_LE(std::filesystem::file_size(path) + std::filesystem::file_size(path + ".old"), 2 * Analytics::kLargestFile);
+  for (const std::string& file : {path, path + ".old"}) {
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << file;
+  }
 }
 
 }  // namespace

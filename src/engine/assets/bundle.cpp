@@ -47,13 +47,29 @@ bool Bundle::Available() {
 
 void Bundle::Store(const std::string& bytes) {
   if (HashOf(bytes) != _hash) throw std::runtime_error("the download of " + file + " is cut short or altered");
+  if (!Files::CanWrite()) return KeepInMemory(bytes);
   if (!Files::Write(_path, bytes) || !Available()) throw std::runtime_error("cannot store " + file);
+}
+
+// Where nothing can be written, a download serves this run from memory.
+void Bundle::KeepInMemory(const std::string& bytes) {
+  const std::lock_guard lock(_mutex);
+  if (_zip) return;
+  _inMemory = bytes;
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(_inMemory.data(), _inMemory.size(), 0, &error);
+  _zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  if (source && !_zip) zip_source_free(source);
+  zip_error_fini(&error);
+  if (!_zip) throw std::runtime_error("cannot open " + file);
 }
 
 void Bundle::Evict() {
   const std::lock_guard lock(_mutex);
   if (_shipped) return;
   if (_zip) zip_discard(std::exchange(_zip, nullptr));
+  std::string().swap(_inMemory);
   Files::Remove(_path);
 }
 

@@ -34,8 +34,11 @@ class Bundle final {
   const std::vector<std::string> needs;
 
  private:
+  void KeepInMemory(const std::string& bytes);
+
   const std::string _hash;
   std::string _path;
+  std::string _inMemory;
   bool _shipped;
   std::recursive_mutex _mutex;
   zip* _zip = nullptr;

@@ -52,7 +52,7 @@ Engine::Engine(EngineOptions options) {
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   Application::Reset(options.device, options.dataDir,
                      options.contentDir.empty() ? DefaultContentDir() : options.contentDir);
-  Files::MakeFolder(options.dataDir);
+  Files::OpenDataFolder(options.dataDir);
   Prefs::Open(options.dataDir + "/preferences.json");
   Assets::Reset();
   Translations::Reset();

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,22 @@
 
 namespace engine {
 namespace {
+
+// A draft is named after its file, then ".draft." and six letters that mkostemp fills in.
+constexpr std::string_view kDraft = ".draft";
+constexpr size_t kDraftLetters = 6;
+
+std::atomic<bool> readOnly = false;
+
+// Earlier versions named a draft after its file, then a dot and the six letters.
+bool IsDraft(const std::string& name) {
+  if (name.size() <= kDraftLetters + 1 || name[name.size() - kDraftLetters - 1] != '.') return false;
+  const std::string_view stem = std::string_view(name).substr(0, name.size() - kDraftLetters - 1);
+  const auto letters = std::string_view(name).substr(name.size() - kDraftLetters);
+  if (!std::ranges::all_of(letters, [](unsigned char c) { return std::isalnum(c); })) return false;
+  return std::ranges::any_of(std::initializer_list<std::string_view>{kDraft, ".json", ".zip", ".png", ".jsonl"},
+                             [&](std::string_view kind) { return stem.ends_with(kind); });
+}
 
 bool WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -36,8 +55,9 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes) {
+  if (readOnly) return false;
   if (!MakeFolder(std::filesystem::path(path).parent_path())) return false;
-  std::string draft = path + ".XXXXXX";
+  std::string draft = Str(path, kDraft, ".XXXXXX");
   const int file = mkostemp(draft.data(), O_CLOEXEC);
   const bool stored = file >= 0 && WriteAll(file, bytes) && rename(draft.c_str(), path.c_str()) == 0;
   if (!stored) Log::Error("Cannot write ", path, ": ", std::generic_category().message(errno));
@@ -49,6 +69,7 @@ bool Files::Write(const std::string& path, std::string_view bytes) {
 void Files::Remove(const std::string& path) { unlink(path.c_str()); }
 
 bool Files::MakeFolder(const std::string& path) {
+  if (readOnly) return std::filesystem::is_directory(path);
   std::error_code error;
   if (!path.empty()) std::filesystem::create_directories(path, error);
   if (error) Log::Error("Cannot make the folder ", path, ": ", error.message());
@@ -60,5 +81,32 @@ void Files::SetAside(const std::string& path) {
   for (int number = 2; Exists(aside); ++number) aside = Str(path, ".damaged", number);
   Log::Error(path, " is damaged", rename(path.c_str(), aside.c_str()) == 0 ? "; it is kept as " + aside : "");
 }
+
+void Files::OpenDataFolder(const std::string& folder) {
+  readOnly = false;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::string probe = Str(folder, "/probe", kDraft, ".XXXXXX");
+  const int file = error ? -1 : mkostemp(probe.data(), O_CLOEXEC);
+  if (file < 0) {
+    readOnly = true;
+    const std::string reason = error ? error.message() : std::generic_category().message(errno);
+    Log::Warning("Nothing can be saved: the data folder ", folder, " cannot be written (", reason, ")");
+    return;
+  }
+  close(file);
+  Remove(probe);
+  // What the app keeps is the family's: nobody else on the machine may look inside.
+  std::error_code shared;
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all, shared);
+  for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    if (!entry->is_regular_file(error) || !IsDraft(entry->path().filename())) continue;
+    Log::Info("Removing the draft ", entry->path().string(), " that a write cut short");
+    Remove(entry->path());
+  }
+}
+
+bool Files::CanWrite() { return !readOnly; }
 
 }  // namespace engine

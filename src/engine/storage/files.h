@@ -18,6 +18,12 @@ class Files final {
   static bool MakeFolder(const std::string& path);
   // Renames a file that could not be understood, so that it is not overwritten unread.
   static void SetAside(const std::string& path);
+
+  // Called once at the start, on the folder that holds what the app keeps. It removes the drafts that a
+  // write cut short left behind, and finds out whether anything can be written there: when nothing can,
+  // it says so once, and later writes fail without a word.
+  static void OpenDataFolder(const std::string& folder);
+  static bool CanWrite();
 };
 
 }  // namespace engine

@@ -58,6 +58,18 @@ bool IsDamage(int status) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsReadOnly(int status) {
+  const int primary = status & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+}
+
+// For a path inside an SQL text literal.
+std::string ReplaceQuotes(const std::string& text) {
+  std::string quoted;
+  for (const char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+  return quoted;
+}
+
 // A name that no earlier damaged copy has, even one from the same second.
 std::string AsideName(const std::filesystem::path& file) {
   const std::string stem = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
@@ -68,7 +80,11 @@ std::string AsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::~Database() { sqlite3_close(_connection); }
+// A run that ends well leaves its state as the last good copy, for the next start to fall back on.
+Database::~Database() {
+  if (_connection && !_inMemory) KeepLastGood();
+  sqlite3_close(_connection);
+}
 
 std::vector<nlohmann::ordered_json> Database::Query(const std::string& sql, const std::vector<Value>& values) {
   const std::lock_guard lock(_mutex);
@@ -100,9 +116,44 @@ void Database::Open() {
   int status = TryOpen();
   if (IsDamage(status)) {
     SetAside();
-    status = TryOpen();
+    status = TryLastGood();
   }
+  if (IsReadOnly(status)) status = OpenInMemory();
   if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
+}
+
+// The copy made at the last opening that read the whole file, so that a damaged file costs the family at most
+// what changed since then. Only when the copy is no good either does a fresh file start.
+int Database::TryLastGood() {
+  std::error_code absent;
+  if (!std::filesystem::copy_file(LastGood(), _file, absent)) return TryOpen();
+  spdlog::warn("[LocalServices] The database goes on from its last good copy");
+  const int status = TryOpen();
+  if (!IsDamage(status)) return status;
+  SetAside();
+  std::filesystem::remove(LastGood(), absent);
+  return TryOpen();
+}
+
+// A folder that cannot be written still serves this run: what it holds is read into memory, and nothing is kept.
+int Database::OpenInMemory() {
+  spdlog::info("[LocalServices] {} cannot be written; the services keep their data in memory", _file.string());
+  sqlite3* stored = nullptr;
+  const std::string uri = "file:" + _file.string() + "?immutable=1";
+  const bool found =
+      std::filesystem::exists(_file) &&
+      sqlite3_open_v2(uri.c_str(), &stored, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+  _inMemory = true;
+  int status = sqlite3_open(":memory:", &_connection);
+  if (status == SQLITE_OK && found) {
+    sqlite3_backup* copy = sqlite3_backup_init(_connection, "main", stored, "main");
+    if (copy) sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+  }
+  sqlite3_close(stored);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
+  return status;
 }
 
 // The journal goes along, since the file's last changes may be in it alone: a checkpoint on closing would write
@@ -122,8 +173,29 @@ int Database::TryOpen() {
   int status = sqlite3_open(_file.c_str(), &_connection);
   if (status == SQLITE_OK) status = sqlite3_busy_timeout(_connection, 2000);
   if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status == SQLITE_OK) status = KeepLastGood();
   if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
   return status;
 }
+
+// Copying reads every page, so a damaged one is found now rather than by some later query.
+int Database::KeepLastGood() {
+  const std::string draft = LastGood().string() + ".draft";
+  std::error_code absent;
+  std::filesystem::remove(draft, absent);
+  const std::string sql = "VACUUM INTO '" + ReplaceQuotes(draft) + "'";
+  const int status = sqlite3_exec(_connection, sql.c_str(), nullptr, nullptr, nullptr);
+  if (IsDamage(status)) return status;
+  if (status == SQLITE_OK) {
+    std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 absent);
+    std::filesystem::rename(draft, LastGood(), absent);
+  } else {
+    std::filesystem::remove(draft, absent);
+  }
+  return SQLITE_OK;
+}
+
+std::filesystem::path Database::LastGood() const { return _file.string() + ".last-good"; }
 
 }  // namespace local_services

@@ -14,8 +14,9 @@ struct sqlite3;
 namespace local_services {
 
 // The services' SQLite file. It is opened by the first query, so that starting the app does not wait for it.
-// A file that SQLite finds damaged, at the opening or in any later query, is set aside with its journal and a
-// fresh one takes its place.
+// A file that SQLite finds damaged, at the opening or in any later query, is set aside with its journal, and
+// the copy made at the last good opening takes its place, or a fresh file when that is damaged too. In a
+// folder that cannot be written the services work on a copy in memory.
 class Database final {
  public:
   using Value = std::variant<std::int64_t, std::string>;
@@ -35,12 +36,17 @@ class Database final {
  private:
   void Open();
   int TryOpen();
+  int TryLastGood();
+  int OpenInMemory();
+  int KeepLastGood();
+  std::filesystem::path LastGood() const;
   int Run(const std::string& sql, const std::vector<Value>& values, std::vector<nlohmann::ordered_json>& rows);
   void SetAside();
 
   const std::filesystem::path _file;
   std::mutex _mutex;
   sqlite3* _connection = nullptr;
+  bool _inMemory = false;
 };
 
 }  // namespace local_services

@@ -1,7 +1,10 @@
 #include "platform/app_services/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -37,7 +40,12 @@ class Journal final : public Component {
     } else if (size + line.size() > Analytics::kLargestFile) {
       std::filesystem::rename(_path, _path.string() + ".old", absent);
     }
-    std::ofstream(_path, std::ios::app) << line;
+    // The journal is the family's: only its user may read it, also when an earlier version made it.
+    const int file = open(_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return;
+    fchmod(file, S_IRUSR | S_IWUSR);
+    [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+    close(file);
   }
 
   void RecordFaults() {

@@ -17,7 +17,8 @@ AppServices& AppServices::Default() { return Resident<AppServices>("AppServices"
 
 Task<AppServices::Status> AppServices::CheckAndFixDependencies() {
   co_await NextFrame();
-  if (!Files::MakeFolder(SystemStore::PathOf(""))) co_return Status::StorageUnavailable;
+  // A data folder that cannot be written has been reported once already; the services run and keep nothing.
+  if (Files::CanWrite() && !Files::MakeFolder(SystemStore::PathOf(""))) co_return Status::StorageUnavailable;
   Deliver();
   co_return Status::Available;
 }

@@ -1,7 +1,9 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -82,15 +84,58 @@ void ExpectLogged(Child& child, const std::string& text) {
                "the log says " + text);
 }
 
-// No file may grow at all, which is how a full disk looks from inside.
+enum class Disk { Full, ReadOnly };
+
+uintmax_t BytesIn(const std::filesystem::path& folder) {
+  uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(folder))
+    bytes += file.is_regular_file() ? file.file_size() + 4096 : 4096;
+  return bytes;
+}
+
+// Puts a small file system of its own over the data folder, in a mount namespace of this life alone, holding
+// what the folder held (or nothing), and then full to the last byte or read-only. False where the machine
+// does not allow it.
+bool MountOverDataFolder(const std::string& folder, Disk disk, bool empty) {
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+  const std::filesystem::path kept = folder + ".kept";
+  if (!empty) std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive);
+  const std::string size = Str("size=", (empty ? 0 : BytesIn(kept)) + (1 << 20));
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0) return false;
+  if (!empty) std::filesystem::copy(kept, folder, std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(kept);
+  if (disk == Disk::ReadOnly) return mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  std::ofstream filler(folder + "/filler", std::ios::binary);
+  const std::string block(4096, '\0');
+  while (filler.write(block.data(), std::ssize(block))) filler.flush();
+  return true;
+}
+
 void FillTheDisk(Child& child, bool firstStart) {
   child.AllowErrors();
   child.Reopen([firstStart](EngineOptions& options) {
+    if (MountOverDataFolder(options.dataDir, Disk::Full, firstStart)) return;
+    // Elsewhere no file may grow at all, which is how a full disk looks from inside.
     if (firstStart) std::filesystem::remove_all(options.dataDir);
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit nothing{0, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &nothing);
   });
+}
+
+// The app plays, and says once that it keeps nothing; nothing else is an error.
+void PlayOnAReadOnlyFolder(Child& child, bool empty) {
+  bool mounted = false;
+  child.Reopen([&](EngineOptions& options) { mounted = MountOverDataFolder(options.dataDir, Disk::ReadOnly, empty); });
+  if (!mounted) return (void)std::printf("  (this machine cannot mount a read-only data folder: not tried)\n");
+  StartToTheMap(child);
+  TapLesson(child, 1);
+  WaitForActivity(child);
+  PlayActivity(child);
+  child.Expect(
+      std::ranges::count_if(child.LogLines(),
+                            [](const std::string& line) { return Contains(line, "Nothing can be saved"); }) == 1,
+      "the log says once that nothing can be saved");
 }
 
 void FirstStartOnAFullDisk(Child& child) {
@@ -143,8 +188,10 @@ void StartWithProgressThatMakesNoSense(Child& child) {
   ExpectLogged(child, "\"unitQuiz\" holds \"many\"");
 }
 
-const Walk badDisk("bad-disk", {FirstStartOnAFullDisk, WinOneActivity, WinOnAFullDisk, StartWithDamagedPreferences,
-                                StartWithProgressThatMakesNoSense});
+const Walk badDisk("bad-disk",
+                   {FirstStartOnAFullDisk, WinOneActivity, WinOnAFullDisk, StartWithDamagedPreferences,
+                    StartWithProgressThatMakesNoSense, [](Child& child) { PlayOnAReadOnlyFolder(child, false); },
+                    [](Child& child) { PlayOnAReadOnlyFolder(child, true); }});
 
 }  // namespace
 }  // namespace playthrough::mishaps
