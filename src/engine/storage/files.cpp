@@ -99,12 +99,14 @@ void Files::OpenDataFolder(const std::string& folder) {
   // What the app keeps is the family's: nobody else on the machine may look inside.
   std::error_code shared;
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all, shared);
+  int removed = 0;
   for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     if (!entry->is_regular_file(error) || !IsDraft(entry->path().filename())) continue;
-    Log::Info("Removing the draft ", entry->path().string(), " that a write cut short");
     Remove(entry->path());
+    ++removed;
   }
+  if (removed > 0) Log::Info("Removed ", removed, " drafts that writes cut short");
 }
 
 bool Files::CanWrite() { return !readOnly; }
