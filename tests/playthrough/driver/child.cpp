@@ -70,6 +70,7 @@ Child::Child(WalkOptions options, Tally& tally) : _options(std::move(options)), 
     if (HoldsAToken(line) || std::ranges::any_of(_secrets, shows)) _errors.push_back("(a secret) " + line);
     const bool error = level == Log::Level::Error || Contains(line, "Exception]");
     if (level == Log::Level::Fault || (error && !_errorsAllowed)) _errors.push_back(line);
+    if (!_errors.empty()) _tally.errorPending = true;
   });
   // The song player reports its ordinary events at the error level.
   for (const char* event : {"ReadyToPlay: None", "FirstFrameReady: None", "Started: None", "Seeking: None",
@@ -256,6 +257,7 @@ void Child::CheckLog() {
     if (std::ranges::none_of(_allowed, [&](const std::string& text) { return Contains(line, text); }))
       throw WalkFailure("the log says: " + line);
   }
+  _tally.errorPending = false;
 }
 
 void Child::Shot(const std::string& name) {

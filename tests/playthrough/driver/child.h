@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "engine/input/input.h"
 #include "engine/objects/object.h"
+#include "lessons/progress/path_progress.h"
 
 namespace playthrough {
 
@@ -43,10 +44,20 @@ struct Tally {
   double playSeconds = 0;
   int shots = 0;
   long peakKilobytes = 0;
-  // For lives that are killed: that it was meant, and the lesson, stars and coins that had been stored.
+  // For lives that are killed: that it was meant, and the progress that had been stored, on the device and on
+  // the server.
   bool killExpected = false;
-  int stored[3] = {};
+  int stored[4] = {};
+  int onServer[3] = {};
+  // Set by the life's own process the moment it fails, or logs an error that is not yet checked, so that a
+  // kill that follows cannot hide it.
+  bool lifeFailed = false;
+  bool errorPending = false;
+  // For the trials on spoilt files and replies: the progress they start from, and how many reached their end.
+  _1_Activity::Framework::Common::PathProgress original, startOfTrial;
   int trialsCompleted = 0;
+  int trialsSignedOut = 0;
+  bool progressOnServer = false;
   float frameMilliseconds[kMaxTimedFrames];
 };
 

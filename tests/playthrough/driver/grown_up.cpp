@@ -1,6 +1,9 @@
 #include "tests/playthrough/driver/grown_up.h"
 
+#include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
+#include "platform/account/account_session.h"
 #include "tests/playthrough/driver/journeys.h"
 #include "tests/support/gate_answer.h"
 
@@ -66,6 +69,33 @@ void SignIn(Child& child, const std::string& email, const std::string& password)
   FillIn(child, "SignInPage/card/password", password);
   child.Shot("sign-in");
   child.Tap("buttons/submit");
+}
+
+ServerCopy::ServerCopy(Child& child, const std::string& action, const std::string& email, const std::string& password)
+    : _child(child) {
+  _token = Await(platform::AccountSession::Authenticate(action, email, password))["access_token"].Text();
+}
+
+engine::Json ServerCopy::Progress() {
+  return Await(engine::RestClient::Get(Request(engine::Str("runningpass?profile_id=", ProfileId()))));
+}
+
+void ServerCopy::ExpectOnServer(int lesson, int stars, int coins) {
+  const engine::Json stored = Progress();
+  _child.Expect(stored["lesson"] == lesson && stored["activity"] == stars && stored["coin"] == coins,
+                "the server does not hold " + stored.Dump());
+}
+
+engine::WebRequest ServerCopy::Request(const std::string& resource) const {
+  return {.url = engine::Settings::Text("content_root") + "/api/v1/" + resource,
+          .headers = {{"Authorization", "Bearer " + _token}}};
+}
+
+int ServerCopy::ProfileId() { return Await(engine::RestClient::Get(Request("profile"))).Items().at(0)["id"].Int(); }
+
+engine::Json ServerCopy::Await(const engine::Task<engine::Json>& call) {
+  _child.WaitUntil("the server's answer", [&] { return call.Done(); });
+  return call.Get();
 }
 
 }  // namespace playthrough

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/json.h"
+#include "engine/web/web.h"
 #include "tests/playthrough/driver/child.h"
 
 // What a parent does for the child.
@@ -18,5 +20,25 @@ void PassGate(Child& child);
 // Also from the sign-in page.
 void SignUp(Child& child, const std::string& email, const std::string& password);
 void SignIn(Child& child, const std::string& email, const std::string& password);
+
+// What the server holds for an account's first child, read as another tablet of that family would.
+class ServerCopy {
+ public:
+  // `action` is "signin" or "signup".
+  ServerCopy(Child& child, const std::string& action, const std::string& email, const std::string& password);
+
+  // The child's "lesson", "activity" and "coin".
+  engine::Json Progress();
+  void ExpectOnServer(int lesson, int stars, int coins);
+
+ protected:
+  engine::WebRequest Request(const std::string& resource) const;
+  int ProfileId();
+  engine::Json Await(const engine::Task<engine::Json>& call);
+
+ private:
+  Child& _child;
+  std::string _token;
+};
 
 }  // namespace playthrough

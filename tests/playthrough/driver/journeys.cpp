@@ -1,10 +1,13 @@
 #include "tests/playthrough/driver/journeys.h"
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/objects/scenes.h"
 #include "engine/runtime/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/pointer.h"
 #include "engine/widgets/scroll_view.h"
 #include "foundation/popups/popup.h"
 #include "lessons/activity/base_game_framework.h"
@@ -200,6 +203,41 @@ void PlayLesson(Child& child, int lesson) {
   TapLesson(child, lesson);
   for (std::string activity; activity != last; PlayActivity(child)) activity = WaitForActivity(child);
   WaitForMap(child);
+}
+
+namespace {
+
+bool CanTouch(const Child::Thing& thing) {
+  const Child::Thing hit = Child::Sees(thing) ? Pointer::Raycast(Child::Where(thing)) : nullptr;
+  return hit && hit->IsWithin(*thing);
+}
+
+bool IsHome() {
+  return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn"));
+}
+
+std::vector<Child::Thing> WaysOut() {
+  static const std::set<std::string> kNames{"ok",         "cancel",       "close",       "done",    "allow",
+                                            "deny",       "ActionButton", "CloseButton", "backBtn", "HomeBtn",
+                                            "home",       "homeBtn",      "btn_close",   "btnSkip", "okBtn",
+                                            "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
+  std::vector<Child::Thing> ways;
+  for (const auto& widget : FindAllOfType<Selectable>()) {
+    if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
+  }
+  return ways;
+}
+
+}  // namespace
+
+void FindTheWayHome(Child& child, RandomSource& random) {
+  for (int tries = 0; tries < 200; ++tries) {
+    child.Wait(1);
+    if (IsHome()) return;
+    if (const auto ways = WaysOut(); !ways.empty())
+      child.Tap(Child::Where(ways[random.Range(0, static_cast<int>(ways.size()))]));
+  }
+  throw WalkFailure("there is no way on");
 }
 
 void ReadWordPopup(Child& child) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/json.h"
+#include "engine/core/random.h"
 #include "tests/playthrough/driver/walk.h"
 
 // The ways through the app that many walks share.
@@ -51,6 +52,10 @@ std::string WaitForActivity(Child& child);
 void PlayActivity(Child& child);
 // Plays the lesson from its first activity that is not yet won, back to the map.
 void PlayLesson(Child& child, int lesson);
+// From wherever the app has got to, taps its ordinary ways out (ok, close, back, home, …) until the map takes
+// touches; fails when there is no way on.
+void FindTheWayHome(Child& child, engine::RandomSource& random);
+
 // Pages through a `kit::WordPopup` and closes it.
 void ReadWordPopup(Child& child);
 

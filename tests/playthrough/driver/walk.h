@@ -28,6 +28,8 @@ class Walk final {
   static std::map<std::string, Plan>& All();
   // Prints the outcome and answers the exit code.
   static int Run(WalkOptions options);
+  // Plays lives whose outcome is known, and answers whether each was judged right.
+  static int CheckHarness(WalkOptions options);
 };
 
 }  // namespace playthrough

@@ -1,6 +1,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -20,18 +21,47 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* kProgressKeys[] = {"lesson", "lesson_star", "coin"};
+constexpr const char* kProgressKeys[] = {"lesson", "lesson_star", "unitQuiz", "coin"};
+constexpr const char* kServerKeys[] = {"lesson", "activity", "coin"};
 
-void ExpectNothingLost(Child& child) {
-  for (int i = 0; i < 3; ++i) {
-    child.Expect(Prefs::GetInt(kProgressKeys[i]) >= child.GetTally().stored[i],
-                 Str("\"", kProgressKeys[i], "\" is no lower than before"));
+// No stored value of the progress is lower than the highest seen, on the device or on the server.
+void ExpectNoDrop(Child& child) {
+  Tally& tally = child.GetTally();
+  for (int i = 0; i < std::ssize(kProgressKeys); ++i) {
+    const int now = Prefs::GetInt(kProgressKeys[i]);
+    child.Expect(now >= tally.stored[i],
+                 Str("\"", kProgressKeys[i], "\" ", now, " is no lower than ", tally.stored[i]));
+    tally.stored[i] = now;
   }
+}
+
+void ExpectNoDropOnTheServer(Child& child) {
+  const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
+  child.Expect(onServer["lesson"].IsInteger(), "the server answers with the progress, not " + onServer.Dump());
+  Tally& tally = child.GetTally();
+  for (int i = 0; i < std::ssize(kServerKeys); ++i) {
+    const int now = onServer[kServerKeys[i]].IntOr(0);
+    child.Expect(now >= tally.onServer[i],
+                 Str("the server's \"", kServerKeys[i], "\" ", now, " is no lower than ", tally.onServer[i]));
+    tally.onServer[i] = now;
+  }
+}
+
+// What a write cut short leaves behind is gone once the app has started.
+void ExpectFilesWhole(Child& child) {
   for (const auto& file : std::filesystem::recursive_directory_iterator(Application::PersistentDataPath())) {
     const std::string path = file.path();
-    child.Expect(!Contains(path, "damaged") && (!path.ends_with(".json") || Json::TryParse(Files::Read(path).value())),
-                 path + " is whole");
+    const std::string name = file.path().filename();
+    const bool draft = Contains(name, ".draft.") || Contains(name, ".last-good.draft");
+    child.Expect(
+        !draft && !Contains(path, "damaged") && (!path.ends_with(".json") || Json::TryParse(Files::Read(path).value())),
+        path + " is whole");
   }
+}
+
+void ExpectNothingLost(Child& child) {
+  ExpectNoDrop(child);
+  ExpectFilesWhole(child);
 }
 
 void PlayTheCurrentLesson(Child& child) {
@@ -55,12 +85,12 @@ void PlayUntilKilled(Child& child, uint64_t seed) {
   tally.killExpected = true;
   if (seed % 2 == 0) killAfter(random.Range(0, 800'000));
   child.afterFrame = [&] {
-    for (int i = 0; i < 3; ++i) {
-      if (std::exchange(tally.stored[i], Prefs::GetInt(kProgressKeys[i])) < Prefs::GetInt(kProgressKeys[i]))
-        killAfter(random.Range(0, 30'000));
-    }
+    const auto before = std::to_array(tally.stored);
+    ExpectNoDrop(child);
+    if (!std::ranges::equal(before, tally.stored)) killAfter(random.Range(0, 30'000));
   };
   StartToTheMap(child);
+  ExpectNoDropOnTheServer(child);
   while (true) PlayTheCurrentLesson(child);
 }
 
@@ -72,6 +102,7 @@ std::vector<Life> Kills(const WalkOptions& options) {
   lives.emplace_back([](Child& child) {
     ExpectNothingLost(child);
     StartToTheMap(child);
+    ExpectNoDropOnTheServer(child);
     PlayTheCurrentLesson(child);
   });
   return lives;

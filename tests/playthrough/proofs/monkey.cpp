@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <fstream>
 #include <set>
 
 #include "engine/core/random.h"
@@ -5,9 +8,11 @@
 #include "engine/objects/scenes.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime/screen.h"
+#include "engine/storage/prefs.h"
 #include "engine/web/web.h"
 #include "engine/widgets/button.h"
 #include "lessons/map/main_manager.h"
+#include "lessons/map/ui_manager.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 
@@ -15,13 +20,16 @@ namespace playthrough::monkey {
 namespace {
 
 using namespace engine;
+using TheTolvenzaCompany::English::UI::UIManager;
 
 constexpr long kFramesToABout = 1500;
 
 // Does what a toddler does to a tablet, and what a bad day does to its network.
 class Monkey final {
  public:
-  Monkey(Child& child, uint64_t seed) : _child(child), _random(seed) {}
+  // Cutting the network makes errors that are no fault; the long life leaves it alone.
+  Monkey(Child& child, uint64_t seed, bool cutsTheNetwork = true)
+      : _child(child), _random(seed), _cutsTheNetwork(cutsTheNetwork) {}
 
   void Romp() {
     const Vec2 screen = Screen::Size();
@@ -34,39 +42,19 @@ class Monkey final {
       Screen::Resize(static_cast<int>(screen.x), static_cast<int>(screen.y));
   }
 
-  // From wherever it has got to, the ordinary buttons must lead back to a map that takes touches.
-  void FindTheWayHome() {
-    for (int tries = 0; tries < 200; ++tries) {
-      _child.Wait(1);
-      if (IsHome()) return;
-      if (const auto ways = WaysOut(); !ways.empty())
-        _child.Tap(Child::Where(ways[_random.Range(0, static_cast<int>(ways.size()))]));
-    }
-    throw WalkFailure("there is no way on");
+  // Taps a way out of the map: a lesson that is open, the library or the free games.
+  void LeaveHome() {
+    std::vector<Child::Thing> ways{Find("libraryBtn"), Find("freeGamesBtn")};
+    const int lesson = std::min(Prefs::GetInt("lesson", 1), 56);
+    ways.emplace_back(&UIManager::Instance->mainButtons.at(_random.Range(0, lesson))->Owner());
+    const Child::Thing way = ways[_random.Range(0, static_cast<int>(ways.size()))];
+    ScrollTo(_child, way);
+    _child.Tap(way);
   }
+
+  void FindTheWayHome() { playthrough::FindTheWayHome(_child, _random); }
 
  private:
-  static bool CanTouch(const Child::Thing& thing) {
-    const Child::Thing hit = Child::Sees(thing) ? Pointer::Raycast(Child::Where(thing)) : nullptr;
-    return hit && hit->IsWithin(*thing);
-  }
-
-  static bool IsHome() {
-    return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn"));
-  }
-
-  static std::vector<Child::Thing> WaysOut() {
-    static const std::set<std::string> kNames{"ok",         "cancel",       "close",       "done",    "allow",
-                                              "deny",       "ActionButton", "CloseButton", "backBtn", "HomeBtn",
-                                              "home",       "homeBtn",      "btn_close",   "btnSkip", "okBtn",
-                                              "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
-    std::vector<Child::Thing> ways;
-    for (const auto& widget : FindAllOfType<Selectable>()) {
-      if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
-    }
-    return ways;
-  }
-
   Vec2 Anywhere() { return Screen::Size() * Vec2{_random.Between(0, 1), _random.Between(0, 1)}; }
 
   // Mostly something that reacts; seldom the way out, so that a bout stays a while where it began.
@@ -99,7 +87,7 @@ class Monkey final {
       PauseMidTouch();
     } else if (roll < 97) {
       Screen::Resize(_random.Range(640, 2600), _random.Range(480, 1200));
-    } else {
+    } else if (_cutsTheNetwork) {
       Web::SetReachable(!Web::Reachable());
     }
   }
@@ -124,6 +112,7 @@ class Monkey final {
 
   Child& _child;
   RandomSource _random;
+  bool _cutsTheNetwork;
 };
 
 // All bouts share one folder, so the account the first round makes is there in later rounds, though a bout may
@@ -163,7 +152,7 @@ std::vector<Life> WaysIn(bool accountMade) {
   return ways;
 }
 
-std::vector<Life> Bouts(const WalkOptions& options) {
+std::vector<Life> BoutsOf(const WalkOptions& options) {
   std::vector<Life> bouts;
   for (int round = 0; round < options.rounds; ++round) {
     for (Life& wayIn : WaysIn(round > 0)) {
@@ -178,6 +167,45 @@ std::vector<Life> Bouts(const WalkOptions& options) {
     }
   }
   return bouts;
+}
+
+long ResidentKilobytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// One process for a long time, by touch from the map into lessons, the library and the free games and back,
+// with nothing unexpected logged, and memory as flat on the map at the end as after the first quarter.
+void LongLife(Child& child, long frames, uint64_t seed) {
+  Random::Seed(seed);
+  StartToTheMap(child);
+  Monkey monkey(child, seed, false);
+  const long start = child.GetTally().frames;
+  long settled = 0, last = 0;
+  for (long played = 0; played < frames; played = child.GetTally().frames - start) {
+    monkey.LeaveHome();
+    monkey.Romp();
+    monkey.FindTheWayHome();
+    last = ResidentKilobytes();
+    if (settled == 0 && played >= frames / 4) settled = last;
+  }
+  std::printf("  memory on the map: %ld MiB after a quarter, %ld MiB at the end\n", settled / 1024, last / 1024);
+  child.Expect(last <= settled * 11 / 10, "memory stays within 10 % of what it was after a quarter");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kLongLifeFrames = 20'000;
+#else
+constexpr long kLongLifeFrames = 100'000;
+#endif
+
+std::vector<Life> Bouts(const WalkOptions& options) {
+  std::vector<Life> lives = BoutsOf(options);
+  lives.emplace_back([frames = kLongLifeFrames * options.rounds, seed = *options.engine.seed](Child& child) {
+    LongLife(child, frames, seed);
+  });
+  return lives;
 }
 
 const Walk walk("monkey", Bouts);

@@ -1,11 +1,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
+#include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "lessons/progress/path_progress.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 #include "tests/playthrough/proofs/mutator.h"
@@ -16,6 +19,8 @@ namespace playthrough::mutations {
 namespace {
 
 using namespace engine;
+using _1_Activity::Framework::Common::PathProgress;
+using Tolvenza::Tvz::KWTVZWrapper;
 namespace fs = std::filesystem;
 
 constexpr auto kLink = "gubblefin://open?action=loginpopup&amp;a=%41+b";
@@ -52,33 +57,80 @@ void SignInAndEdit(Child& child) {
   child.WaitFor("okBtn");
 }
 
-// Every trial starts from a copy of the folder that the first life left.
+PathProgress StoredProgress() {
+  std::vector<PathProgress::Correction> ignored;
+  return PathProgress{.lesson = Prefs::GetInt("lesson", 1),
+                      .stars = Prefs::GetInt("lesson_star"),
+                      .unitQuizzes = Prefs::GetInt("unitQuiz"),
+                      .coins = Prefs::GetInt("coin")}
+      .Bounded(ignored);
+}
+
+void ExpectNoLowerThan(Child& child, const PathProgress& before, const std::string& when) {
+  const PathProgress now = StoredProgress();
+  child.Expect(now.lesson >= before.lesson && now.stars >= before.stars && now.coins >= before.coins,
+               Str("the progress ", when, " is no lower: stars ", before.stars, " then ", now.stars));
+}
+
+// Whether the app must start from the original progress: its preferences were not spoilt, or spoilt past
+// reading while their last good copy was not.
+bool PreferencesSurvive(const std::set<std::string>& spoilt, const std::string& folder) {
+  const std::string prefs = folder + "/preferences.json";
+  if (!spoilt.contains(prefs)) return true;
+  const auto read = Json::TryParse(Files::Read(prefs).value_or(""));
+  return !(read && read->IsObject()) && !spoilt.contains(prefs + ".last-good");
+}
+
+// Every trial starts from a copy of the folder that the first life left. Whatever its journey meets, the trial
+// ends on a map that takes touches, reached by touch, and no progress that the app started from is lost.
 void Trial(Child& child, const Life& journey, uint64_t seed) {
   RandomSource random(seed);
   // A spoilt address must not lead off this machine.
   for (const char* variable : {"http_proxy", "https_proxy", "all_proxy"}) setenv(variable, "http://127.0.0.1:1", 1);
   Log::SetConsoleLevel(static_cast<Log::Level>(static_cast<int>(Log::Level::Fault) + 1));
   child.AllowLog("");
+  bool survive = false, servicesSpoilt = false;
   child.Reopen([&](EngineOptions& options) {
     const std::string original = options.dataDir + "/original", copy = options.dataDir + "/trial";
     fs::remove_all(copy);
     fs::copy(original, copy, fs::copy_options::recursive);
     std::vector<fs::path> files(fs::recursive_directory_iterator(copy), {});
     std::ranges::sort(files);
+    std::set<std::string> spoilt;
     for (const fs::path& file : files) {
-      if (fs::is_regular_file(file) && random.Range(0, 5) == 0)
-        Files::Write(file, Mutated(Files::Read(file).value(), random));
+      if (!fs::is_regular_file(file) || random.Range(0, 5) != 0) continue;
+      Files::Write(file, Mutated(Files::Read(file).value(), random));
+      spoilt.insert(file);
     }
+    survive = PreferencesSurvive(spoilt, copy);
+    servicesSpoilt = std::ranges::any_of(spoilt, [](const std::string& file) { return Contains(file, "services.db"); });
     options.dataDir = copy;
     options.device.link = Mutated(kLink, random);
   });
+  const PathProgress atStart = StoredProgress();
+  const bool signedIn = KWTVZWrapper::CheckLoginStatus();
+  if (survive) {
+    child.Expect(atStart == child.GetTally().original,
+                 Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
+  }
   const MutatingProxy proxy(seed);
   try {
     journey(child);
-    ++child.GetTally().trialsCompleted;
-  } catch (const WalkFailure&) {
-    child.Wait(20);
+  } catch (const WalkFailure& failure) {
+    std::printf("  trial %lu went as far as: %.200s\n", seed % 10000, failure.what());
   }
+  FindTheWayHome(child, random);
+  Tally& tally = child.GetTally();
+  tally.startOfTrial = atStart;
+  if (signedIn && !KWTVZWrapper::CheckLoginStatus()) {
+    // The server ended a sign-in whose token was spoilt: the progress went with the account, and is kept there.
+    tally.startOfTrial = StoredProgress();
+    tally.trialsSignedOut++;
+    tally.progressOnServer = !servicesSpoilt;
+  } else {
+    ExpectNoLowerThan(child, atStart, "after the trial");
+  }
+  ++tally.trialsCompleted;
 }
 
 void MakeTheOriginal(Child& child) {
@@ -87,8 +139,11 @@ void MakeTheOriginal(Child& child) {
   TapLesson(child, 1);
   WaitForActivity(child);
   PlayActivity(child);
+  child.GetTally().original = StoredProgress();
+  child.Expect(child.GetTally().original.stars == 1, "the original has a star to lose");
 }
 
+// Unspoilt again, the app starts from what the trial left.
 void StartAgain(Child& child) {
   child.AllowErrors();
   child.Reopen([](EngineOptions& options) {
@@ -96,6 +151,12 @@ void StartAgain(Child& child) {
     Files::Remove(options.dataDir + "/services/events.json");
   });
   StartToTheMap(child);
+  ExpectNoLowerThan(child, child.GetTally().startOfTrial, "once the spoiling is over");
+  if (std::exchange(child.GetTally().progressOnServer, false)) {
+    const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
+    child.Expect(onServer["activity"].IntOr(0) >= child.GetTally().original.stars,
+                 "the server keeps the progress of the family that it signed out, not " + onServer.Dump());
+  }
 }
 
 std::vector<Life> Trials(const WalkOptions& options) {
@@ -108,9 +169,11 @@ std::vector<Life> Trials(const WalkOptions& options) {
                         seed = *options.engine.seed * 10000 + trial](Child& child) { Trial(child, journey, seed); });
     lives.emplace_back(StartAgain);
   }
-  lives.emplace_back([](Child& child) {
-    std::printf("%d trials reached their end\n", child.GetTally().trialsCompleted);
-    child.Expect(child.GetTally().trialsCompleted > 0, "the trials get far enough to show anything");
+  lives.emplace_back([trials = 20 * options.rounds](Child& child) {
+    const Tally& tally = child.GetTally();
+    std::printf("%d of %d trials reached their end, %d of them signed out by the server\n", tally.trialsCompleted,
+                trials, tally.trialsSignedOut);
+    child.Expect(tally.trialsCompleted == trials, "every trial reaches its end");
   });
   return lives;
 }

@@ -3,7 +3,6 @@
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
 #include "engine/widgets/image.h"
-#include "platform/account/account_session.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 
@@ -16,38 +15,6 @@ constexpr auto kSyncEmail = "parent@example.com";
 constexpr auto kSyncPassword = "seven sleepy seals";
 constexpr auto kGuestEmail = "ana.mom@example.com";
 constexpr auto kGuestPassword = "six shy shrimps";
-
-// What the server holds for a family's first child, read as another tablet of that family would.
-class ServerCopy {
- public:
-  ServerCopy(Child& child, const std::string& action, const std::string& email, const std::string& password)
-      : _child(child) {
-    _token = Await(platform::AccountSession::Authenticate(action, email, password))["access_token"].Text();
-  }
-
-  void ExpectOnServer(int lesson, int stars, int coins) {
-    const Json stored = Await(RestClient::Get(Request(Str("runningpass?profile_id=", ProfileId()))));
-    _child.Expect(stored["lesson"] == lesson && stored["activity"] == stars && stored["coin"] == coins,
-                  "the server does not hold " + stored.Dump());
-  }
-
- protected:
-  WebRequest Request(const std::string& resource) const {
-    return {.url = Settings::Text("content_root") + "/api/v1/" + resource,
-            .headers = {{"Authorization", "Bearer " + _token}}};
-  }
-
-  int ProfileId() { return Await(RestClient::Get(Request("profile"))).Items().at(0)["id"].Int(); }
-
-  Json Await(const Task<Json>& call) {
-    _child.WaitUntil("the server's answer", [&] { return call.Done(); });
-    return call.Get();
-  }
-
- private:
-  Child& _child;
-  std::string _token;
-};
 
 // The same family's other tablet, which talks to the server directly.
 class OtherTablet final : public ServerCopy {
