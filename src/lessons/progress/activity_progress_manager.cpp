@@ -1,7 +1,7 @@
 #include "lessons/progress/activity_progress_manager.h"
 
+#include <array>
 #include <set>
-#include <string_view>
 
 #include "accounts/membership/membership_manager.h"
 #include "accounts/membership/results.h"
@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
@@ -18,7 +19,7 @@
 #include "lessons/library/library_manager.h"
 #include "lessons/navigation/activity_navigator.h"
 #include "lessons/navigation/lesson_manager.h"
-#include "shell/application/service_addresses.h"
+#include "shell/application/kw_application.h"
 #include "shell/patcher/kw_patcher_module.h"
 
 namespace _1_Activity::Framework::Common {
@@ -40,6 +41,8 @@ constexpr auto kCoinKey = "coin";
 constexpr auto kRunningPassPath = "/api/v1/runningpass";
 constexpr auto kCoinPath = "/api/v1/coin";
 
+bool IsTestMode() { return Kestrowind::Util::KWApplication::Platform().IsTestModeNonMessage(); }
+
 // The preferences of one frame reach the disk in one write, so a win is stored whole or not at all.
 void Store(const PathProgress& progress) {
   engine::Prefs::SetInt(kLessonKey, progress.lesson);
@@ -48,16 +51,22 @@ void Store(const PathProgress& progress) {
   engine::Prefs::SetInt(kCoinKey, progress.coins);
 }
 
-void LogAnswer(std::string_view request, const ResultRunningPass& answer) {
-  engine::Log::Info(request, " response activity: ", answer.activity);
-  engine::Log::Info(request, " response lesson: ", answer.lesson);
-  engine::Log::Info(request, " response profile_id: ", answer.profile_id);
-  engine::Log::Info(request, " response coin: ", answer.coin);
+using AnswerLines = std::array<const char*, 4>;
+constexpr AnswerLines kFetchLines = {
+    "Fetch response activity: ", "Fetch response lesson: ", "Fetch response profile_id: ", "Fetch response coin: "};
+constexpr AnswerLines kSyncLines = {
+    "Sync response activity: ", "Sync response lesson: ", "Sync response profile_id: ", "Sync response coin: "};
+
+void LogAnswer(const AnswerLines& lines, const ResultRunningPass& answer) {
+  engine::Log::Info(lines[0], answer.activity);
+  engine::Log::Info(lines[1], answer.lesson);
+  engine::Log::Info(lines[2], answer.profile_id);
+  engine::Log::Info(lines[3], answer.coin);
 }
 
-engine::WebRequest AuthorizedRequest(const std::string& path, const std::string& accessToken) {
+engine::WebRequest AuthorizedRequest(const std::string& url, const std::string& accessToken) {
   engine::WebRequest request;
-  request.url = ServiceAddresses::Content(path);
+  request.url = url;
   request.headers.emplace_back("Authorization", "Bearer " + accessToken);
   return request;
 }
@@ -69,6 +78,17 @@ std::optional<int> RequireProfileId() {
 }
 
 }  // namespace
+
+std::string ActivityProgressManager::PRODUCT_URL() { return engine::Settings::Text("content_root") + kRunningPassPath; }
+std::string ActivityProgressManager::TEST_URL() {
+  return engine::Settings::Text("content_test_root") + kRunningPassPath;
+}
+std::string ActivityProgressManager::GET_COIN_PRODUCT_URL() {
+  return engine::Settings::Text("content_root") + kCoinPath;
+}
+std::string ActivityProgressManager::GET_COIN_TEST_URL() {
+  return engine::Settings::Text("content_test_root") + kCoinPath;
+}
 
 PathProgress ActivityProgressManager::GetProgress() const {
   const PathProgress stored{.lesson = engine::Prefs::GetInt(kLessonKey, 1),
@@ -117,22 +137,22 @@ void ActivityProgressManager::Push(const std::string& accessToken) const {
   const PathProgress progress = GetProgress();
   const RunningPass pass{
       .activity = progress.stars, .lesson = progress.lesson, .profile_id = *profileId, .coin = progress.coins};
-  engine::RestClient::Post(AuthorizedRequest(kRunningPassPath, accessToken), pass.ToJson())
-      .Then([](const engine::Json& answer) { LogAnswer("Fetch", ResultRunningPass(answer)); }, HandleFailure);
+  engine::RestClient::Post(AuthorizedRequest(IsTestMode() ? TEST_URL() : PRODUCT_URL(), accessToken), pass.ToJson())
+      .Then([](const engine::Json& answer) { LogAnswer(kFetchLines, ResultRunningPass(answer)); }, HandleFailure);
 }
 
-std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const std::string& path,
+std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const std::string& url,
                                                                         const std::string& accessToken) {
   const auto profileId = RequireProfileId();
   if (!profileId) return std::nullopt;
-  auto request = AuthorizedRequest(path, accessToken);
+  auto request = AuthorizedRequest(url, accessToken);
   request.query.emplace_back("profile_id", engine::Str(*profileId));
   return request;
 }
 
 void ActivityProgressManager::SyncProgress(const std::string& accessToken, engine::Action action,
                                            engine::Action otherwise) {
-  const auto request = ProfileQuery(kRunningPassPath, accessToken);
+  const auto request = ProfileQuery(IsTestMode() ? TEST_URL() : PRODUCT_URL(), accessToken);
   if (!request) return;
   const auto received = [this, action = std::move(action)](const engine::Json& answer) {
     Merge(ResultRunningPass(answer));
@@ -149,7 +169,7 @@ void ActivityProgressManager::SyncProgress(const std::string& accessToken, engin
 }
 
 void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
-  LogAnswer("Sync", remote);
+  LogAnswer(kSyncLines, remote);
   PathProgress progress = GetProgress();
   progress.Merge(remote.lesson, remote.activity, remote.coin);
   Store(progress);
@@ -158,7 +178,7 @@ void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
 
 void ActivityProgressManager::FetchCoin() {
   MembershipManager::PerformActionWithFreshTokens([](const TVZCallbackResult& tokens) {
-    const auto request = ProfileQuery(kCoinPath, tokens.accessToken);
+    const auto request = ProfileQuery(IsTestMode() ? GET_COIN_TEST_URL() : GET_COIN_PRODUCT_URL(), tokens.accessToken);
     if (!request) return;
     engine::RestClient::Get(*request).Then([](const engine::Json& answer) {
       engine::Log::Info(answer.Dump());

@@ -33,10 +33,16 @@ class ActivityProgressManager final : public Kestrowind::Util::ServiceSingleton<
   void FetchCoin();
   static void HandleFailure(const std::string& message);
 
+  // The server's addresses. Their roots are settings; the platform's test mode picks one per request.
+  static std::string PRODUCT_URL();
+  static std::string TEST_URL();
+  static std::string GET_COIN_PRODUCT_URL();
+  static std::string GET_COIN_TEST_URL();
+
  private:
   static void LogFailure(const std::string& message);
   // A request about the current child; nothing, after reporting it, when there is none.
-  static std::optional<engine::WebRequest> ProfileQuery(const std::string& path, const std::string& accessToken);
+  static std::optional<engine::WebRequest> ProfileQuery(const std::string& url, const std::string& accessToken);
   void Push(const std::string& accessToken) const;
   void Merge(const ResultRunningPass& remote);
 };
