@@ -80,6 +80,12 @@ std::string AsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
+Database::Database(std::filesystem::path file) : _file(std::move(file)) {
+  std::error_code absent;
+  for (const char* leftover : {".draft", ".draft-journal"})
+    std::filesystem::remove(LastGood().string() + leftover, absent);
+}
+
 // A run that ends well leaves its state as the last good copy, for the next start to fall back on.
 Database::~Database() {
   if (_connection && !_inMemory) KeepLastGood();
@@ -182,7 +188,7 @@ int Database::TryOpen() {
 int Database::KeepLastGood() {
   const std::string draft = LastGood().string() + ".draft";
   std::error_code absent;
-  std::filesystem::remove(draft, absent);
+  for (const std::string& leftover : {draft, draft + "-journal"}) std::filesystem::remove(leftover, absent);
   const std::string sql = "VACUUM INTO '" + ReplaceQuotes(draft) + "'";
   const int status = sqlite3_exec(_connection, sql.c_str(), nullptr, nullptr, nullptr);
   if (IsDamage(status)) return status;

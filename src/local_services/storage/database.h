@@ -27,7 +27,8 @@ class Database final {
     using std::runtime_error::runtime_error;
   };
 
-  explicit Database(std::filesystem::path file) : _file(std::move(file)) {}
+  // Removes what a copy that a kill cut short left behind.
+  explicit Database(std::filesystem::path file);
   ~Database();
 
   // Runs one statement with `values` in place of its question marks. Each row is an object keyed by column.

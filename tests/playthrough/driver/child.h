@@ -57,7 +57,7 @@ struct Tally {
   _1_Activity::Framework::Common::PathProgress original, startOfTrial;
   int trialsCompleted = 0;
   int trialsSignedOut = 0;
-  bool progressOnServer = false;
+  bool servicesSpoilt = false;
   float frameMilliseconds[kMaxTimedFrames];
 };
 

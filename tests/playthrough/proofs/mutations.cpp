@@ -66,10 +66,21 @@ PathProgress StoredProgress() {
       .Bounded(ignored);
 }
 
-void ExpectNoLowerThan(Child& child, const PathProgress& before, const std::string& when) {
+// No progress is lower than `before`; or, when the server has ended a sign-in whose token was spoilt, the
+// progress went with the account and the server still holds it. Answers whether that happened.
+bool ExpectProgressKept(Child& child, const PathProgress& before, bool signedInBefore, const std::string& when) {
   const PathProgress now = StoredProgress();
-  child.Expect(now.lesson >= before.lesson && now.stars >= before.stars && now.coins >= before.coins,
-               Str("the progress ", when, " is no lower: stars ", before.stars, " then ", now.stars));
+  if (!signedInBefore || KWTVZWrapper::CheckLoginStatus()) {
+    child.Expect(now.lesson >= before.lesson && now.stars >= before.stars && now.coins >= before.coins,
+                 Str("the progress ", when, " is no lower: stars ", before.stars, " then ", now.stars));
+    return false;
+  }
+  if (!child.GetTally().servicesSpoilt) {
+    const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
+    child.Expect(onServer["activity"].IntOr(0) >= child.GetTally().original.stars,
+                 "the server keeps the progress of the family that it signed out, not " + onServer.Dump());
+  }
+  return true;
 }
 
 // Whether the app must start from the original progress: its preferences were not spoilt, or spoilt past
@@ -113,23 +124,19 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
     child.Expect(atStart == child.GetTally().original,
                  Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
   }
-  const MutatingProxy proxy(seed);
-  try {
-    journey(child);
-  } catch (const WalkFailure& failure) {
-    std::printf("  trial %lu went as far as: %.200s\n", seed % 10000, failure.what());
+  {
+    const MutatingProxy proxy(seed);
+    try {
+      journey(child);
+    } catch (const WalkFailure& failure) {
+      std::printf("  trial %lu went as far as: %.200s\n", seed % 10000, failure.what());
+    }
+    FindTheWayHome(child, random);
   }
-  FindTheWayHome(child, random);
   Tally& tally = child.GetTally();
-  tally.startOfTrial = atStart;
-  if (signedIn && !KWTVZWrapper::CheckLoginStatus()) {
-    // The server ended a sign-in whose token was spoilt: the progress went with the account, and is kept there.
-    tally.startOfTrial = StoredProgress();
-    tally.trialsSignedOut++;
-    tally.progressOnServer = !servicesSpoilt;
-  } else {
-    ExpectNoLowerThan(child, atStart, "after the trial");
-  }
+  tally.servicesSpoilt = servicesSpoilt;
+  if (ExpectProgressKept(child, atStart, signedIn, "after the trial")) ++tally.trialsSignedOut;
+  tally.startOfTrial = StoredProgress();
   ++tally.trialsCompleted;
 }
 
@@ -150,13 +157,9 @@ void StartAgain(Child& child) {
     options.dataDir += "/trial";
     Files::Remove(options.dataDir + "/services/events.json");
   });
+  const bool signedIn = KWTVZWrapper::CheckLoginStatus();
   StartToTheMap(child);
-  ExpectNoLowerThan(child, child.GetTally().startOfTrial, "once the spoiling is over");
-  if (std::exchange(child.GetTally().progressOnServer, false)) {
-    const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
-    child.Expect(onServer["activity"].IntOr(0) >= child.GetTally().original.stars,
-                 "the server keeps the progress of the family that it signed out, not " + onServer.Dump());
-  }
+  ExpectProgressKept(child, child.GetTally().startOfTrial, signedIn, "once the spoiling is over");
 }
 
 std::vector<Life> Trials(const WalkOptions& options) {

@@ -65,6 +65,7 @@ struct MutatingProxy::State {
 
   RandomSource random;
   const std::string services = engine::Settings::Text("content_root");
+  std::vector<std::pair<std::string, std::string>> replaced;
   std::mutex mutex;
   httplib::Server server;
   std::jthread thread;
@@ -79,10 +80,14 @@ MutatingProxy::MutatingProxy(uint64_t seed) : _state(new State{RandomSource(seed
 
   for (const char* key : {"version_root", "bundle_root", "content_root", "content_test_root", "image_root",
                           "handwriting_root", "account_root", "log_root", "push_root"}) {
+    _state->replaced.emplace_back(key, engine::Settings::Text(key));
     engine::Settings::Set(key, engine::Replace(engine::Settings::Text(key), _state->services, root));
   }
 }
 
-MutatingProxy::~MutatingProxy() { _state->server.stop(); }
+MutatingProxy::~MutatingProxy() {
+  for (const auto& [key, value] : _state->replaced) engine::Settings::Set(key, value);
+  _state->server.stop();
+}
 
 }  // namespace playthrough
