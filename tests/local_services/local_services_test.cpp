@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 class LocalServicesTest : public testing::Test {
  protected:
@@ -41,6 +42,12 @@ class LocalServicesTest : public testing::Test {
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories((folder / file).parent_path());
     std::ofstream(folder / file) << text;
+  }
+  static void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
   }
   static std::string Contents(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -102,7 +109,7 @@ class LocalServicesTest : public testing::Test {
 TEST_F(LocalServicesTest, AccountProfileAndProgressSurviveARestart) {
   const json first = SignUpWithProfile("mom@example.org");
   json renamed = Mina();
-  renamed.update({{"id", 1}, {"name", "미나'); DROP TABLE profiles"}});
+  renamed.update({{"id", 1}, {"name", "미나\0'); DROP TABLE profiles"s}});
   EXPECT_EQ(Post("/api/v1/profile", renamed.dump(), Bearer(first)).status, 200);
   EXPECT_EQ(Post("/api/v1/runningpass", progress, Bearer(first)).Json()["coin"], 15);
   Post("/api/v1/runningpass", R"({"activity": 1, "lesson": 1, "profile_id": 1, "coin": 1})", Bearer(first));
@@ -155,6 +162,18 @@ TEST_F(LocalServicesTest, OnlyALiveTokenOfTheOwnerReachesAProfile) {
   EXPECT_EQ(Account("token", owner).status, 401);
   later = 24h * 91;
   EXPECT_EQ(Account("token", stranger).status, 401);
+}
+
+// A session may end by its own time with the row of one of its access tokens still there.
+TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
+  const json session = SignUpWithProfile("mom@example.org");
+  services.reset();
+  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  Execute(folder / "data/services/services.db", "UPDATE sessions SET expires = " + std::to_string(now - 1));
+  Restart();
+
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(session)).status, 401);
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
 }
 
 TEST_F(LocalServicesTest, AMalformedRequestIsRefusedAndChangesNothing) {

@@ -47,7 +47,9 @@ nlohmann::ordered_json ReadRow(sqlite3_stmt* statement) {
     if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
       cell = sqlite3_column_int64(statement, column);
     } else if (const auto* text = sqlite3_column_text(statement, column)) {
-      cell = reinterpret_cast<const char*>(text);
+      // By its length, not up to its first NUL, so that a text comes back as whole as it went in.
+      cell = std::string(reinterpret_cast<const char*>(text),
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
     }
   }
   return row;
