@@ -1,8 +1,11 @@
 #include "local_services/local_services.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -226,6 +229,49 @@ TEST_F(LocalServicesTest, AVideoNeedsItsOwnCookieAndHonoursRanges) {
   EXPECT_EQ(Get("/videos/song.mp4", {cookie("99999999999")}).status, 403);
   later = 13h;
   EXPECT_EQ(Get("/videos/song.mp4", {good}).status, 403);
+}
+
+// Clients that hold their sockets open: some stop within their request's head or body, some never read their
+// answer. However many there are, a plain request is answered, and one that stops is cut at its deadline.
+TEST_F(LocalServicesTest, StalledClientsLeaveRoomForAPlainRequest) {
+  Write("content/remote/big.zip", std::string(8 << 20, 'b'));
+  const std::string stops[] = {
+      "",
+      "GET /app/list HTTP/1.1\r\nHost: x\r\n",
+      "POST /q.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\ndata=",
+      "GET /bundles/big.zip HTTP/1.1\r\nHost: x\r\n\r\n",
+  };
+  std::vector<int> stalled;
+  const auto stall = [&](int count) {
+    for (int made = 0; made < count; ++made) {
+      const int client = socket(AF_INET, SOCK_STREAM, 0);
+      const int smallest = 4096;  // So that an answer fills the buffers and waits for the client.
+      setsockopt(client, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+      sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(services->Port()))};
+      inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+      ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      const std::string& stop = stops[stalled.size() % std::size(stops)];
+      ASSERT_EQ(send(client, stop.data(), stop.size(), 0), static_cast<ssize_t>(stop.size()));
+      stalled.push_back(client);
+    }
+  };
+  const auto plainRequest = [&] {
+    httplib::Client client(services->Root());
+    client.set_connection_timeout(2s);
+    client.set_read_timeout(2s);
+    client.set_write_timeout(2s);
+    return Read(client.Get("/app/list")).status;
+  };
+
+  stall(40);
+  EXPECT_EQ(plainRequest(), 200);
+  stall(160);
+  EXPECT_EQ(plainRequest(), 200);
+
+  // The last that stopped within its head: not cut to make room, but at its deadline.
+  pollfd cut{.fd = stalled[stalled.size() - 3], .events = POLLIN, .revents = 0};
+  EXPECT_EQ(poll(&cut, 1, 8000), 1);
+  std::ranges::for_each(stalled, close);
 }
 
 TEST_F(LocalServicesTest, StoredAddressesFollowWhenTheirPortIsTaken) {
