@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "local_services/storage/database.h"
@@ -28,6 +29,10 @@ class RecordStore final {
   void RegisterDevice(const std::string& app, const std::string& device, const std::string& record);
 
  private:
+  void DropOldest(const std::string& table, const std::string& key, const std::string& sizes, Bounds bounds);
+
+  // Adding and dropping go together, so that two adds at once never drop more than they must.
+  std::mutex _mutex;
   Database& _database;
   const Bounds _reports;
   const Bounds _devices;
