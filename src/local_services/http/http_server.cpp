@@ -14,7 +14,7 @@ namespace local_services {
 namespace {
 
 constexpr auto Loopback = "127.0.0.1";
-// Enough for every bundle of a lesson at once; past it a stalled client makes room.
+// Far more than the app asks for at once; past it, a stalled client makes room.
 constexpr std::size_t MostConnections = 128;
 // A request on the loopback comes in at once, so one that takes longer is held up by its client.
 constexpr auto StallGrace = std::chrono::milliseconds(500);
