@@ -3,6 +3,7 @@
 #include "local_services/local_services.h"
 #include "local_services/storage/account_store.h"
 #include "local_services/storage/database.h"
+#include "local_services/storage/record_store.h"
 
 namespace local_services {
 
@@ -19,6 +20,7 @@ struct Context {
   std::string root;
   Database database{folder / "services.db"};
   AccountStore accounts{database, now};
+  RecordStore records{database};
 };
 
 }  // namespace local_services

@@ -1,8 +1,11 @@
 #include "local_services/local_services.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -16,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 class LocalServicesTest : public testing::Test {
  protected:
@@ -41,6 +45,12 @@ class LocalServicesTest : public testing::Test {
   void Write(const fs::path& file, const std::string& text) {
     fs::create_directories((folder / file).parent_path());
     std::ofstream(folder / file) << text;
+  }
+  static void Execute(const fs::path& file, const std::string& sql) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
   }
   static std::string Contents(const fs::path& file) {
     return (std::ostringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str();
@@ -102,7 +112,7 @@ class LocalServicesTest : public testing::Test {
 TEST_F(LocalServicesTest, AccountProfileAndProgressSurviveARestart) {
   const json first = SignUpWithProfile("mom@example.org");
   json renamed = Mina();
-  renamed.update({{"id", 1}, {"name", "미나'); DROP TABLE profiles"}});
+  renamed.update({{"id", 1}, {"name", "미나\0'); DROP TABLE profiles"s}});
   EXPECT_EQ(Post("/api/v1/profile", renamed.dump(), Bearer(first)).status, 200);
   EXPECT_EQ(Post("/api/v1/runningpass", progress, Bearer(first)).Json()["coin"], 15);
   Post("/api/v1/runningpass", R"({"activity": 1, "lesson": 1, "profile_id": 1, "coin": 1})", Bearer(first));
@@ -157,6 +167,18 @@ TEST_F(LocalServicesTest, OnlyALiveTokenOfTheOwnerReachesAProfile) {
   EXPECT_EQ(Account("token", stranger).status, 401);
 }
 
+// A session may end by its own time with the row of one of its access tokens still there.
+TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
+  const json session = SignUpWithProfile("mom@example.org");
+  services.reset();
+  const auto now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  Execute(folder / "data/services/services.db", "UPDATE sessions SET expires = " + std::to_string(now - 1));
+  Restart();
+
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(session)).status, 401);
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
+}
+
 TEST_F(LocalServicesTest, AMalformedRequestIsRefusedAndChangesNothing) {
   const auto headers = Bearer(SignUpWithProfile("mom@example.org"));
   const std::tuple<std::string, std::string, int> posts[] = {
@@ -207,6 +229,49 @@ TEST_F(LocalServicesTest, AVideoNeedsItsOwnCookieAndHonoursRanges) {
   EXPECT_EQ(Get("/videos/song.mp4", {cookie("99999999999")}).status, 403);
   later = 13h;
   EXPECT_EQ(Get("/videos/song.mp4", {good}).status, 403);
+}
+
+// Clients that hold their sockets open: some stop within their request's head or body, some never read their
+// answer. However many there are, a plain request is answered, and one that stops is cut at its deadline.
+TEST_F(LocalServicesTest, StalledClientsLeaveRoomForAPlainRequest) {
+  Write("content/remote/big.zip", std::string(8 << 20, 'b'));
+  const std::string stops[] = {
+      "",
+      "GET /app/list HTTP/1.1\r\nHost: x\r\n",
+      "POST /q.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100000\r\n\r\ndata=",
+      "GET /bundles/big.zip HTTP/1.1\r\nHost: x\r\n\r\n",
+  };
+  std::vector<int> stalled;
+  const auto stall = [&](int count) {
+    for (int made = 0; made < count; ++made) {
+      const int client = socket(AF_INET, SOCK_STREAM, 0);
+      const int smallest = 4096;  // So that an answer fills the buffers and waits for the client.
+      setsockopt(client, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+      sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(services->Port()))};
+      inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+      ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+      const std::string& stop = stops[stalled.size() % std::size(stops)];
+      ASSERT_EQ(send(client, stop.data(), stop.size(), 0), static_cast<ssize_t>(stop.size()));
+      stalled.push_back(client);
+    }
+  };
+  const auto plainRequest = [&] {
+    httplib::Client client(services->Root());
+    client.set_connection_timeout(2s);
+    client.set_read_timeout(2s);
+    client.set_write_timeout(2s);
+    return Read(client.Get("/app/list")).status;
+  };
+
+  stall(40);
+  EXPECT_EQ(plainRequest(), 200);
+  stall(160);
+  EXPECT_EQ(plainRequest(), 200);
+
+  // The last that stopped within its head: not cut to make room, but at its deadline.
+  pollfd cut{.fd = stalled[stalled.size() - 3], .events = POLLIN, .revents = 0};
+  EXPECT_EQ(poll(&cut, 1, 8000), 1);
+  std::ranges::for_each(stalled, close);
 }
 
 TEST_F(LocalServicesTest, StoredAddressesFollowWhenTheirPortIsTaken) {

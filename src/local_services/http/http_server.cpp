@@ -3,16 +3,28 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
-#include <set>
+#include <map>
+
+#include "local_services/http/connection.h"
+#include "local_services/http/workers.h"
 
 namespace local_services {
 namespace {
 
 constexpr auto Loopback = "127.0.0.1";
-constexpr time_t ReadTimeout = 10;
-// A paused video stops reading its stream, and goes on later.
-constexpr time_t WriteTimeout = 3600;
+// Far more than the app asks for at once; past it, a stalled client makes room.
+constexpr std::size_t MostConnections = 128;
+// A request on the loopback comes in at once, so one that takes longer is held up by its client.
+constexpr auto StallGrace = std::chrono::milliseconds(500);
+
+// The connection that the current thread serves, so that its route can say when the request is in.
+thread_local Connection* serving = nullptr;
+
+void StartAnswering() {
+  if (serving) serving->Answering();
+}
 
 Request ToRequest(const httplib::Request& from, std::string body) {
   return {.captures = {std::next(from.matches.begin()), from.matches.end()},
@@ -84,13 +96,19 @@ void Answer(const httplib::Request& request, httplib::Response& response, const 
 
 }  // namespace
 
-// Serves one request to a connection, and knows the open ones so that stopping never waits for a client.
+// Serves one request to a connection, and knows the open ones, so that stopping never waits for a client and a
+// stalled client can be cut when there is no room for a new one.
 class HttpServer::Listener final : public httplib::Server {
  public:
+  Listener() {
+    new_task_queue = [this] { return _workers.Lend().release(); };
+  }
+
   void Close() {
     const std::lock_guard lock(_mutex);
     _closed = true;
-    for (const socket_t connection : _connections) shutdown(connection, SHUT_RDWR);
+    _workers.Stop();
+    for (const auto& [socket, connection] : _connections) shutdown(socket, SHUT_RDWR);
     if (const socket_t listening = svr_sock_.exchange(INVALID_SOCKET); listening != INVALID_SOCKET) {
       shutdown(listening, SHUT_RDWR);
       close(listening);
@@ -101,33 +119,45 @@ class HttpServer::Listener final : public httplib::Server {
   void LengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
 
  private:
-  bool process_and_close_socket(socket_t connection) override {
-    const auto serve = [this](httplib::Stream& stream) {
+  bool process_and_close_socket(socket_t socket) override {
+    Connection connection(socket);
+    bool served = false;
+    if (Admit(connection)) {
       bool closed = false;
-      return process_request(stream, true, closed, nullptr);
-    };
-    const bool served =
-        Admit(connection) && httplib::detail::process_client_socket(connection, ReadTimeout, 0, WriteTimeout, 0, serve);
+      serving = &connection;
+      served = process_request(connection, true, closed, nullptr);
+      serving = nullptr;
+    }
     const std::lock_guard lock(_mutex);
-    _connections.erase(connection);
-    close(connection);
+    _connections.erase(socket);
+    close(socket);
     return served;
   }
 
-  bool Admit(socket_t connection) {
+  bool Admit(Connection& connection) {
     const std::lock_guard lock(_mutex);
-    return !_closed && _connections.insert(connection).second;
+    return !_closed && _connections.emplace(connection.socket(), &connection).second;
+  }
+
+  // Leaves the connection to its worker, which finds the socket shut and lets go.
+  bool CutTheMostStalled() {
+    const std::lock_guard lock(_mutex);
+    const auto stalled = [](const auto& entry) { return entry.second->StalledSince(); };
+    const auto most = std::ranges::min_element(_connections, std::less(), stalled);
+    if (most == _connections.end() || Connection::Clock::now() - stalled(*most) < StallGrace) return false;
+    shutdown(most->first, SHUT_RDWR);
+    _connections.erase(most);
+    return true;
   }
 
   std::mutex _mutex;
-  std::set<socket_t> _connections;
+  std::map<socket_t, Connection*> _connections;
   bool _closed = false;
+  Workers _workers{MostConnections, [this] { return CutTheMostStalled(); }};
 };
 
 HttpServer::HttpServer() : _listener(std::make_unique<Listener>()) {
   _listener->set_tcp_nodelay(true);
-  _listener->set_write_timeout(WriteTimeout);
-  _listener->new_task_queue = [] { return new httplib::ThreadPool(8); };
   // The library's default lets two processes share a port, which would mix up two copies of the app.
   _listener->set_socket_options([](socket_t listening) {
     const int yes = 1;
@@ -142,6 +172,7 @@ HttpServer::~HttpServer() {
 
 void HttpServer::Get(const std::string& pattern, Route route) {
   _listener->Get(pattern, [route](const httplib::Request& request, httplib::Response& response) {
+    StartAnswering();
     Answer(request, response, [&] { return route(ToRequest(request, "")); });
   });
 }
@@ -149,7 +180,11 @@ void HttpServer::Get(const std::string& pattern, Route route) {
 void HttpServer::Post(const std::string& pattern, Route route, std::size_t bodyLimit) {
   _listener->Post(pattern, [route, bodyLimit](const httplib::Request& request, httplib::Response& response,
                                               const httplib::ContentReader& read) {
-    Answer(request, response, [&] { return route(ToRequest(request, ReadBody(request, read, bodyLimit))); });
+    Answer(request, response, [&] {
+      std::string body = ReadBody(request, read, bodyLimit);
+      StartAnswering();
+      return route(ToRequest(request, std::move(body)));
+    });
   });
 }
 

@@ -3,7 +3,6 @@
 namespace local_services {
 namespace {
 
-constexpr std::int64_t ReportsKept = 1000;
 // A send carries along every record that failed while the device was offline.
 constexpr std::size_t LongestReport = 4 * 1024 * 1024;
 
@@ -13,15 +12,13 @@ Reply StoreReport(Context& context, const Request& request) {
   if (!request.body.starts_with(field)) throw Refusal(400, "invalid_data");
   const Json report = ParseObject(std::string_view(request.body).substr(field.size()));
   if (!report.contains("log") || !report["log"].is_array()) throw Refusal(400, "invalid_log");
-  context.database.Query("INSERT INTO event_log (report) VALUES (?)", {report.dump()});
-  context.database.Query("DELETE FROM event_log WHERE id <= (SELECT max(id) FROM event_log) - ?", {ReportsKept});
+  context.records.AddReport(report.dump());
   return Reply::Of({{"success", "ok"}});
 }
 
 Reply RegisterDevice(Context& context, const Request& request) {
   const Json record = request.JsonBody();
-  context.database.Query("REPLACE INTO push_devices VALUES (?, ?, ?)",
-                         {request.captures[0], TextField(record, "deviceuid", 200), record.dump()});
+  context.records.RegisterDevice(request.captures[0], TextField(record, "deviceuid", 200), record.dump());
   return Reply::Of({{"success", "ok"}});
 }
 

@@ -37,8 +37,8 @@ void AccountStore::SignOut(const std::string& refreshToken) {
 std::optional<Account> AccountStore::OwnerOf(const std::string& accessToken) {
   const auto rows = _database.Query(
       "SELECT id, email FROM access_tokens JOIN sessions ON session = refresh_digest JOIN accounts ON id = account_id "
-      "WHERE digest = ? AND access_tokens.expires > ?",
-      {secrets::Digest(accessToken), TimeIn()});
+      "WHERE digest = ? AND access_tokens.expires > ? AND sessions.expires > ?",
+      {secrets::Digest(accessToken), TimeIn(), TimeIn()});
   if (rows.empty()) return std::nullopt;
   return Account{rows[0]["id"], rows[0]["email"]};
 }

@@ -32,6 +32,7 @@ class AccountStore final {
   std::optional<Session> Refresh(const std::string& refreshToken);
   // Ends the session and every access token it gave out.
   void SignOut(const std::string& refreshToken);
+  // Answers only while both the token and its session live.
   std::optional<Account> OwnerOf(const std::string& accessToken);
 
  private:

@@ -15,6 +15,7 @@ constexpr auto Schema = R"sql(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
   PRAGMA foreign_keys = ON;
+  PRAGMA recursive_triggers = ON;
   BEGIN;
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
@@ -29,6 +30,21 @@ constexpr auto Schema = R"sql(
   CREATE TABLE IF NOT EXISTS event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS push_devices (
     app TEXT NOT NULL, device TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (app, device));
+  -- The sizes of what anyone may send without an account, so that bounding it reads no record twice. They live
+  -- beside the connection and are counted again at each opening; the file holds nothing of them. A replaced
+  -- device counts as deleted because triggers recurse.
+  CREATE TEMP TABLE report_sizes (id INTEGER PRIMARY KEY, bytes INTEGER NOT NULL);
+  INSERT INTO report_sizes SELECT id, length(CAST(report AS BLOB)) FROM main.event_log;
+  CREATE TEMP TRIGGER report_added AFTER INSERT ON main.event_log BEGIN
+    INSERT INTO report_sizes VALUES (NEW.id, length(CAST(NEW.report AS BLOB))); END;
+  CREATE TEMP TRIGGER report_dropped AFTER DELETE ON main.event_log BEGIN
+    DELETE FROM report_sizes WHERE id = OLD.id; END;
+  CREATE TEMP TABLE device_sizes (id INTEGER PRIMARY KEY, bytes INTEGER NOT NULL);
+  INSERT INTO device_sizes SELECT rowid, length(CAST(app || device || record AS BLOB)) FROM main.push_devices;
+  CREATE TEMP TRIGGER device_added AFTER INSERT ON main.push_devices BEGIN
+    INSERT INTO device_sizes VALUES (NEW.rowid, length(CAST(NEW.app || NEW.device || NEW.record AS BLOB))); END;
+  CREATE TEMP TRIGGER device_dropped AFTER DELETE ON main.push_devices BEGIN
+    DELETE FROM device_sizes WHERE id = OLD.rowid; END;
   COMMIT;
 )sql";
 
@@ -47,7 +63,9 @@ nlohmann::ordered_json ReadRow(sqlite3_stmt* statement) {
     if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
       cell = sqlite3_column_int64(statement, column);
     } else if (const auto* text = sqlite3_column_text(statement, column)) {
-      cell = reinterpret_cast<const char*>(text);
+      // By its length, not up to its first NUL, so that a text comes back as whole as it went in.
+      cell = std::string(reinterpret_cast<const char*>(text),
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
     }
   }
   return row;
