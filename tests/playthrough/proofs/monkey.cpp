@@ -169,6 +169,15 @@ std::vector<Life> BoutsOf(const WalkOptions& options) {
   return bouts;
 }
 
+// The address sanitizer holds on to freed memory for a while, so memory is measured only without it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kLongLifeFrames = 20'000;
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr long kLongLifeFrames = 100'000;
+constexpr bool kMemoryMeasured = true;
+#endif
+
 long ResidentKilobytes() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
@@ -191,14 +200,9 @@ void LongLife(Child& child, long frames, uint64_t seed) {
     if (settled == 0 && played >= frames / 4) settled = last;
   }
   std::printf("  memory on the map: %ld MiB after a quarter, %ld MiB at the end\n", settled / 1024, last / 1024);
-  child.Expect(last <= settled * 11 / 10, "memory stays within 10 % of what it was after a quarter");
+  if (kMemoryMeasured)
+    child.Expect(last <= settled * 11 / 10, "memory stays within 10 % of what it was after a quarter");
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kLongLifeFrames = 20'000;
-#else
-constexpr long kLongLifeFrames = 100'000;
-#endif
 
 std::vector<Life> Bouts(const WalkOptions& options) {
   std::vector<Life> lives = BoutsOf(options);
