@@ -23,6 +23,9 @@ int BindRememberedPort(HttpServer& server, const std::filesystem::path& file) {
   }
   const int port = server.Bind(0);
   std::ofstream(file) << port << '\n';
+  std::error_code readOnly;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               readOnly);
   return port;
 }
 

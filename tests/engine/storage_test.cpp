@@ -60,6 +60,9 @@ TEST_F(Storage, DraftsThatAWriteCutShortAreRemovedAtTheStart) {
   for (const auto& name : drafts) EXPECT_FALSE(Files::Exists(dataDir + name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(Files::Exists(dataDir + name)) << name;
   EXPECT_EQ(std::filesystem::status(dataDir).permissions(), std::filesystem::perms::owner_all);
+  std::ofstream(dataDir + "/made-by-a-library") << "x";
+  EXPECT_EQ(std::filesystem::status(dataDir + "/made-by-a-library").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(JsonText, KeepsOrderAndRefusesWhatIsNotJson) {

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -84,6 +85,8 @@ void Files::SetAside(const std::string& path) {
 
 void Files::OpenDataFolder(const std::string& folder) {
   readOnly = false;
+  // Whatever the app and its libraries make is the family's alone.
+  umask(S_IRWXG | S_IRWXO);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   std::string probe = Str(folder, "/probe", kDraft, ".XXXXXX");

@@ -195,6 +195,9 @@ void Database::SetAside() {
 
 int Database::TryOpen() {
   int status = sqlite3_open(_file.c_str(), &_connection);
+  // A file that an earlier version made may be readable by others.
+  std::error_code absent;
+  std::filesystem::permissions(_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
   if (status == SQLITE_OK) status = sqlite3_busy_timeout(_connection, 2000);
   if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
   if (status == SQLITE_OK) status = KeepLastGood();
