@@ -115,6 +115,8 @@ void Display::PollEvents(const std::function<void(bool)>& setPaused) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT:
+        // As a phone does before it ends an app, so that what is kept at a pause (play time) is kept.
+        setPaused(true);
         Application::Quit();
         break;
       case SDL_MOUSEMOTION:
