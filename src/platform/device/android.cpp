@@ -12,6 +12,7 @@
 #include "engine/objects/object.h"
 #include "engine/routines/worker.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/screen.h"
 #include "engine/storage/settings.h"
 #include "platform/device/system_store.h"
 
@@ -51,7 +52,11 @@ int Android::UtcOffsetSeconds() {
   return static_cast<int>(local.tm_gmtoff);
 }
 
-float Android::DotsPerInch() { return 96; }
+// A desktop that does not say has the density that its systems assume.
+float Android::DotsPerInch() {
+  const float dots = engine::Screen::DotsPerInch();
+  return dots > 0 ? dots : 96;
+}
 
 std::string Android::LaunchLink() { return Application::Device().link; }
 
