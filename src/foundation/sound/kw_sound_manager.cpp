@@ -62,8 +62,8 @@ engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, engine::A
   Source source = TakeSourceFor(clip);
   if (!source) co_return;
   for (int play = 0; play < repeatCount; ++play) {
-    // During the delay the pool may have lent the source to another sound.
-    if (play > 0 && !source) source = TakeSourceFor(clip);
+    // The last play has ended, so the pool frees its source and may lend it elsewhere: ask for one again.
+    if (play > 0) source = TakeSourceFor(clip);
     source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
     StartOn(*source, clip, volume, false);
     co_await engine::Seconds(clip.Length() + delay);
