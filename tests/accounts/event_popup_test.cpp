@@ -73,6 +73,10 @@ TEST_F(EventPopups, ConditionsPassItOnAndMalformedRecordsEndTheScan) {
   for (const auto& [changes, expected] : cases)
     EXPECT_EQ(Show({Record("first", changes), Record("second")}), expected) << changes;
   EXPECT_EQ(Show({Record("first"), 7}), "first");
+
+  TakeLogged("CheckConditionPeriod");
+  Show({Record("dateless", R"({"end_date": null})")});
+  EXPECT_TRUE(TakeLogged("CheckConditionPeriod")) << "the check says what it found also without a date";
 }
 
 TEST_F(EventPopups, NoneShowsInTheFirstTwoHoursExceptInTestMode) {
