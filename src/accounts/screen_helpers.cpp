@@ -14,8 +14,12 @@ void OpenScene(const std::string& name) {
   TheTolvenzaCompany::Util::SceneLoader::SceneLoader::Instance()->LoadScene(name);
 }
 
+// From its start, also when a quick second tap comes while the first still plays.
 void PlayClick(const Object& object) {
-  if (const auto animator = object.Get<Animator>()) animator->Play("click");
+  if (const auto animator = object.Get<Animator>()) {
+    animator->Rebind();
+    animator->Play("click");
+  }
 }
 
 void OnClick(const Ref<Button>& button, const char* sound, Action action) {

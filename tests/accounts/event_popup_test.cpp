@@ -73,6 +73,10 @@ TEST_F(EventPopups, ConditionsPassItOnAndMalformedRecordsEndTheScan) {
   for (const auto& [changes, expected] : cases)
     EXPECT_EQ(Show({Record("first", changes), Record("second")}), expected) << changes;
   EXPECT_EQ(Show({Record("first"), 7}), "first");
+
+  TakeLogged("CheckConditionPeriod");
+  Show({Record("dateless", R"({"end_date": null})")});
+  EXPECT_TRUE(TakeLogged("CheckConditionPeriod")) << "the check says what it found also without a date";
 }
 
 TEST_F(EventPopups, NoneShowsInTheFirstTwoHoursExceptInTestMode) {
@@ -154,7 +158,8 @@ TEST(DeepLinks, AreReadUpToTheirFirstBadPiece) {
                                                  {"app://x?a=1&&b=2", {{"a", "1"}}},
                                                  {"app://x?a=1&#38;a=2&b=3", {{"a", "1"}}}};
   for (const auto& [link, pairs] : cases) EXPECT_EQ(DeepLinkParser(link, {}).diQuerys, pairs) << link;
-  EXPECT_FALSE(DeepLinkParser("app://x", {}).IsVaildAction());
+  for (const char* link : {"app://x", "app://x?", "app://x?#a=1"})
+    EXPECT_FALSE(DeepLinkParser(link, {}).IsVaildAction());
   EXPECT_THROW(DeepLinkParser("no address", {}), std::runtime_error);
 }
 

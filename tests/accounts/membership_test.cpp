@@ -90,6 +90,12 @@ TEST_F(MembershipTest, AMistypedOrCancelledSignUpSignsNobodyIn) {
   Submit({{"email", "mom@example.org"}, {"password", "sea horses"}, {"repeat", "sea hoses"}});
   Shot("sign-up");
   EXPECT_FALSE(login);
+  EXPECT_NE(TextAt("card/problem"), "");
+  Press("card/repeat");
+  Input::FeedText(std::string(30, '\b'));
+  Step();
+  EXPECT_EQ(TextAt("card/problem"), "") << "the field that was wrong is being put right";
+  EXPECT_TRUE(Find("SignUpPage/card/repeat/hint")) << "an empty field says what it wants while it has the focus";
   Press("buttons/cancel");
   EXPECT_FALSE(login.value().Succeeded() || MembershipManager::IsAuthorized());
 }

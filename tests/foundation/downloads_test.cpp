@@ -58,6 +58,11 @@ TEST_F(Downloads, AFailedDownloadIsReportedAsAFailureAndMayBeTriedAgain) {
 
   engine::Web::SetReachable(true);
   EXPECT_EQ(Download("nothing"), "failure");
+  auto held = std::make_shared<int>();
+  const std::weak_ptr<int> watched = held;
+  AddressableManager::Instance()->SetTask("nothing", [held = std::move(held)](bool) {}, {}, {});
+  StepSeconds(1);
+  EXPECT_TRUE(watched.expired()) << "the failed task and its actions are let go";
   EXPECT_EQ(Download("maze"), "complete");
   EXPECT_EQ(progress, 1);
 }

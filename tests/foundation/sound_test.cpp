@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/translations.h"
 #include "foundation/language/kw_language_manager.h"
@@ -31,21 +33,47 @@ TEST_F(Sound, ThePoolReusesEndedSourcesButNotPausedOrLoopingOnes) {
   const auto sounds = KWSoundManager::Instance();
   const auto paused = sounds->PlaySound(Lasting(1));
   const auto looping = sounds->PlaySound(Lasting(1), 1, true);
-  const auto ended = sounds->PlaySound(Lasting(1));
+  const engine::AudioSource* ended = sounds->PlaySound(Lasting(1)).Get();
   sounds->PlayBGM(Lasting(1));
   StepSeconds(0.5);
   sounds->Pause(paused);
   StepSeconds(3);
-  EXPECT_EQ(sounds->PlaySound(Lasting(1)), ended);
+  EXPECT_EQ(sounds->PlaySound(Lasting(1)).Get(), ended);
 
+  const engine::AudioSource* pausedSource = paused.Get();
   sounds->StopAllSoundWithOutBGM();
   Step(2);
   EXPECT_FALSE(looping->IsPlaying());
   EXPECT_EQ(sounds->GetNameBGM(), "test");
-  EXPECT_EQ(sounds->PlaySound(Lasting(1)), paused);
+  EXPECT_EQ(sounds->PlaySound(Lasting(1)).Get(), pausedSource);
   EXPECT_EQ(engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre().size(), 4u);
   sounds->StopBGM();
   EXPECT_EQ(sounds->GetNameBGM(), "");
+}
+
+TEST_F(Sound, AHandleExpiresWhenItsSourcePlaysAnotherSound) {
+  const auto sounds = KWSoundManager::Instance();
+  const auto first = sounds->PlaySound(Lasting(1));
+  StepSeconds(1.5);
+  const auto second = sounds->PlaySound(Lasting(1));
+  ASSERT_EQ(engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre().size(), 1u);
+  EXPECT_FALSE(first);
+  sounds->Stop(first);
+  sounds->Pause(first);
+  EXPECT_TRUE(second->IsPlaying());
+}
+
+TEST_F(Sound, AMixerLevelLiftsItsOwnClipAloneForAsLongAsItPlays) {
+  const auto sounds = KWSoundManager::Instance();
+  const auto lifted = sounds->PlaySoundWithMixer(Lasting(2), 13.5f);
+  EXPECT_NEAR(lifted->outputGroup->Gain(), std::pow(10.f, 13.5f / 20), 1e-3);
+  const auto& pool = engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre();
+  sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(1), nullptr));
+  EXPECT_FLOAT_EQ(pool.back().GetAudioSource()->outputGroup->Gain(), 1);
+
+  StepSeconds(3);
+  sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(1), nullptr));
+  EXPECT_FLOAT_EQ(pool.front().GetAudioSource()->outputGroup->Gain(), 1);
 }
 
 TEST_F(Sound, MusicThatStartsAfterEverythingWasStoppedIsNotReplacedByAnEffect) {

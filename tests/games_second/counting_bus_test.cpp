@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "foundation/sound/sound_setting.h"
@@ -41,23 +44,22 @@ TEST_F(CountingBusTest, PassengersKeepTheirSizeThroughQuickTapsAndARide) {
   EXPECT_EQ(FirstInQueue()->LocalScale(), size) << "after a ride";
 }
 
-TEST_F(CountingBusTest, TheArrivalTurnsTheEffectsDownOnlyUntilTheGameIsLeft) {
+TEST_F(CountingBusTest, TheArrivalTurnsOnlyItsOwnSoundDown) {
   const auto game = GameCounting::Instance;
   for (int stop = 0; stop < 4; ++stop) {
     ASSERT_TRUE(StepUntil([&] { return game->canTouch; }));
     game->quizNumber = game->bus->GetCount();
     Step();
   }
-  std::shared_ptr<const MixerGroup> effects;
   ASSERT_TRUE(StepUntil([&] {
-    for (const auto& source : FindAllOfType<AudioSource>()) {
-      if (source->outputGroup && source->outputGroup->name == "SFX") effects = source->outputGroup;
-    }
-    return effects && effects->decibels == -10;
+    return std::ranges::any_of(FindAllOfType<AudioSource>(), [](const auto& source) {
+      return source->outputGroup && source->outputGroup->name == "SFX" && source->outputGroup->decibels == -10;
+    });
   }));
-  Destroy(&game->Owner());
-  Step();
-  EXPECT_EQ(effects->decibels, Kestrowind::Util::SoundSetting::SFXVolume());
+  const auto mixer = Assets::Get<std::shared_ptr<AudioMixer>>("Common/SoundMixer");
+  const auto effects = std::ranges::find(mixer->Groups(), std::string("SFX"), &MixerGroup::name);
+  ASSERT_NE(effects, mixer->Groups().end());
+  EXPECT_EQ((*effects)->decibels, Kestrowind::Util::SoundSetting::SFXVolume());
 }
 
 }  // namespace

@@ -93,6 +93,23 @@ TEST_F(ShellServicesTest, TheDownloaderKeepsWholeFilesInsideItsFolder) {
   EXPECT_TRUE(stored().empty());
 }
 
+Routine Flagged(Routine routine, bool* ended) {
+  co_await routine;
+  *ended = true;
+}
+
+TEST_F(ShellServicesTest, WaitingForAContentThatIsNotListedEndsAtOnce) {
+  StubServer server;
+  server.Set("/slow.mp4", {"", 200, StubServer::Answer::Manner::Silent});
+  Patcher::KWPatchDataContainer::lstDLCInfo = {{12, 4, "EN", "a1", server.Root() + "/slow.mp4"}};
+  const auto downloader = KWContentsDownloader::Instance();
+  downloader->RunDownloadContents(SystemLanguage::English, 12);
+  bool ended = false;
+  downloader->StartRoutine(Flagged(downloader->RunDownloadContetnsAsync(SystemLanguage::English, 99), &ended));
+  Step(2);
+  EXPECT_TRUE(ended);
+}
+
 TEST(PushTopics, FollowLanguageCountryAndTimeZone) {
   const std::tuple<const char*, const char*, int, std::string> rows[] = {
       {"zh", "TW", 28800, "lang_zh-Hant lang_cjk lang_zh-TW lang_zh country_TW tz_8"},

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/objects/scenes.h"
 #include "engine/storage/files.h"
@@ -96,8 +97,9 @@ TEST_P(BadServerTest, TheChildStillReachesTheMap) {
   for (const KWDLCInfo& file : Container::lstDLCInfo) EXPECT_EQ(file.fileSize, 5'000'000'000u);
   const bool downloadFailed = row.logged == "Network error";
   EXPECT_EQ(Reported("onFileReceived:HTTPRequestCallNone"), downloadFailed);
+  const auto reply = Json::TryParse(row.version.body);
   EXPECT_EQ(Files::Read(cachedVersion) == "from the last run",
-            !row.appInfoStored && (downloadFailed || row.version.body.empty()));
+            !row.appInfoStored && (downloadFailed || !reply || !reply->IsObject()));
 }
 
 std::vector<ServerCase> ServerCases() {

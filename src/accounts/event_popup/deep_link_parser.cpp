@@ -46,7 +46,8 @@ DeepLinkParser::DeepLinkParser(const std::string& url, const engine::Action& set
 void DeepLinkParser::ParsingURLQuery() {
   const std::string address = deepLinkURI.substr(0, deepLinkURI.find('#'));
   const size_t mark = address.find('?');
-  if (mark == std::string::npos) return SetVaildState(false);
+  // A mark with nothing after it is no query.
+  if (mark == std::string::npos || mark + 1 == address.size()) return SetVaildState(false);
   for (const std::string& piece :
        engine::Split(engine::Replace(engine::Replace(address.substr(mark), "?", ""), "%", "&"), '&')) {
     const auto parts = engine::Split(piece, '=');

@@ -59,16 +59,17 @@ bool EventPopupConditionChecker::IsValidShow() const {
 
 bool EventPopupConditionChecker::CheckConditionPeriod() const {
   Json startDate, endDate;
-  if (!eventPopupInfo.TryGetValueJToken("start_date", startDate) ||
-      !eventPopupInfo.TryGetValueJToken("end_date", endDate))
-    return false;
+  // Both are looked up, and the line written, also when a date is missing.
+  const bool hasStart = eventPopupInfo.TryGetValueJToken("start_date", startDate);
+  const bool hasEnd = eventPopupInfo.TryGetValueJToken("end_date", endDate);
   const DateTime ownStart = DateOrEarliest(startDate.TextOr(startDate.Dump()));
   const DateTime end = DateOrEarliest(endDate.TextOr(endDate.Dump()));
   const EventPopupHistory* history = EventPopupHistoryFileManager::Find(eventPopupInfo.Id());
   const DateTime start = history ? DateOrEarliest(history->GetEventNextTime()) : ownStart;
   const DateTime now = eventPopupUserData.presentDateTime;
-  return Verdict("CheckConditionPeriod", start <= now && now < end, "start_date : ", Readable(start),
-                 "\nend_date : ", Readable(end), "\noriginStartDate : ", history ? Readable(ownStart) : "null");
+  return Verdict("CheckConditionPeriod", hasStart && hasEnd && start <= now && now < end,
+                 "start_date : ", Readable(start), "\nend_date : ", Readable(end),
+                 "\noriginStartDate : ", history ? Readable(ownStart) : "null");
 }
 
 bool EventPopupConditionChecker::CheckConditionLanguage() const {

@@ -2,6 +2,7 @@
 
 #include "accounts/profiles/profile_manager.h"
 #include "accounts/screen_helpers.h"
+#include "engine/animation/animator.h"
 #include "engine/core/strings.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/sound/sound_controller.h"
@@ -36,8 +37,12 @@ void ProfileSettingPanel::Init() {
   for (int position = 0; position < AgeCount; ++position)
     ageBtns.at(position)->onClick.AddListener([this, position] { AgeBtnClicked(position); });
   OnClick(backBtn, UISoundNames::Btn, [this] { GoBack(); });
-  OnClick(nextBtn, UISoundNames::Btn, [this] { SwipeCharacter(1); });
-  OnClick(prevBtn, UISoundNames::Btn, [this] { SwipeCharacter(-1); });
+  for (const auto& [button, step] : {std::pair{nextBtn, 1}, {prevBtn, -1}}) {
+    button->onClick.AddListener(this, [this, step] {
+      SoundController::Instance()->PlaySound(UISoundNames::Btn);
+      SwipeCharacter(step);
+    });
+  }
   // Also while the button looks off, so that the toast can say what is missing.
   completeBtn->Owner().Add<engine::EventTrigger>()->pointerClick.AddListener(this, &ProfileSettingPanel::SaveProfile);
   bgFront->SetActive(FitsProfileForeground());
@@ -79,6 +84,9 @@ void ProfileSettingPanel::ShowAvatar(int index) {
 void ProfileSettingPanel::SwipeCharacter(int step) {
   if (_chIdx + step < 0 || _chIdx + step >= std::ssize(avatar.icons)) return;
   ShowAvatar(_chIdx + step);
+  // Only a button that moved the avatar shows its press.
+  if (const auto pressed = (step > 0 ? nextBtn : prevBtn)->Owner().Get<engine::Animator>()) pressed->Play("click");
+  iconLineAnim->Rebind();
   iconLineAnim->Play("active");
 }
 

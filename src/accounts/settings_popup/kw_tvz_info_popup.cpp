@@ -18,12 +18,12 @@ using Tolvenza::Tvz::KWTVZWrapper;
 
 namespace {
 
-// Gives "btn_<name>" its one listener, and answers its text.
-Ref<Text> BindButton(const Object& group, const std::string& name, Action listener) {
+// Gives "btn_<name>" its one listener, and answers its text, "txt_<text>".
+Ref<Text> BindButton(const Object& group, const std::string& name, const std::string& text, Action listener) {
   const Ref<Object> button = group.Find("btn_" + name);
   button->Get<Button>()->onClick.RemoveAllListeners();
   button->Get<Button>()->onClick.AddListener(std::move(listener));
-  return button->GetInChildren<Text>();
+  return button->FindBelow("txt_" + text)->Get<Text>();
 }
 
 void ShowTextsInContentsLanguage() { Translations::SetLanguage(ToText(Util::KWLanguageManager::ContentsLanguage())); }
@@ -65,19 +65,19 @@ void KWTVZInfoPopup::SettingLabelText() const {
 }
 
 void KWTVZInfoPopup::SettingGroupLogin() const {
-  BindButton(*groupLogin, "myinfo", KWTVZWrapper::OnShowProfilePage)->SetText(MembershipManager::UserEmail());
+  BindButton(*groupLogin, "myinfo", "id", KWTVZWrapper::OnShowProfilePage)->SetText(MembershipManager::UserEmail());
 }
 
 void KWTVZInfoPopup::SettingGroupLogout() const {
-  BindButton(*groupLogout, "login", KWTVZWrapper::OnLoginPage)->SetTerm(loginKey);
-  BindButton(*groupLogout, "signup", KWTVZWrapper::OnSignupPage)->SetTerm(signupKey);
+  BindButton(*groupLogout, "login", "login", KWTVZWrapper::OnLoginPage)->SetTerm(loginKey);
+  BindButton(*groupLogout, "signup", "signup", KWTVZWrapper::OnSignupPage)->SetTerm(signupKey);
 }
 
 void KWTVZInfoPopup::SettingGroupWeblink() const {
-  BindButton(*groupWeblink, "policy", KWTVZWrapper::OpenPrivacyPolicy)->SetTerm(policyKey);
-  BindButton(*groupWeblink, "license", KWTVZWrapper::OpenOLS)->SetTerm(oslKey);
-  BindButton(*groupWeblink, "terms", KWTVZWrapper::OpenTerms)->SetTerm(termsKey);
-  BindButton(*groupWeblink, "logout", KWTVZWrapper::OnLogout)->SetTerm(logoutKey);
+  BindButton(*groupWeblink, "policy", "policy", KWTVZWrapper::OpenPrivacyPolicy)->SetTerm(policyKey);
+  BindButton(*groupWeblink, "license", "license", KWTVZWrapper::OpenOLS)->SetTerm(oslKey);
+  BindButton(*groupWeblink, "terms", "terms", KWTVZWrapper::OpenTerms)->SetTerm(termsKey);
+  BindButton(*groupWeblink, "logout", "logout", KWTVZWrapper::OnLogout)->SetTerm(logoutKey);
 }
 
 void KWTVZInfoPopup::ChangeStatusLogin() const {

@@ -101,11 +101,24 @@ void Display::Resize(int width, int height) {
 void Display::Turn() {
   Vec2 size{Screen::Size().y, Screen::Size().x};
   if (SDL_Rect desktop; Live() && SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
-    size = size / Current()->_shrunkBy;
-    Current()->_shrunkBy = size.y > size.x ? std::min(1.f, 0.92f * static_cast<float>(desktop.h) / size.y) : 1;
-    size = size * Current()->_shrunkBy;
+    Display& display = *Current();
+    // A window shrunk to fit comes back to the very size it had, unless it was resized in between.
+    const auto unshrunk = std::exchange(display._unshrunk, std::nullopt);
+    if (unshrunk && Screen::Size() == display._shrunkTo) size = {unshrunk->y, unshrunk->x};
+    const float shrink = size.y > size.x ? std::min(1.f, 0.92f * static_cast<float>(desktop.h) / size.y) : 1;
+    if (shrink < 1) {
+      display._unshrunk = size;
+      size = Vec2{std::round(size.x * shrink), std::round(size.y * shrink)};
+      display._shrunkTo = size;
+    }
   }
   Screen::Resize(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
+}
+
+float Display::DotsPerInch() const {
+  const int index = SDL_GetWindowDisplayIndex(_window);
+  float dots = 0;
+  return _windowed && index >= 0 && SDL_GetDisplayDPI(index, &dots, nullptr, nullptr) == 0 ? dots : 0;
 }
 
 void Display::SetVSync(bool on) { SDL_RenderSetVSync(_renderer, on && _windowed); }
@@ -115,6 +128,8 @@ void Display::PollEvents(const std::function<void(bool)>& setPaused) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT:
+        // As a phone does before it ends an app, so that what is kept at a pause (play time) is kept.
+        setPaused(true);
         Application::Quit();
         break;
       case SDL_MOUSEMOTION:

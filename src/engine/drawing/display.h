@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/drawing/texture.h"
 
 struct SDL_Renderer;
@@ -33,6 +35,8 @@ class Display final {
   // Swaps the screen's sides. A window that would not fit the desktop shrinks until it is turned back.
   static void Turn();
   void SetVSync(bool on);
+  // The density of the monitor that shows the window; 0 when the system does not say.
+  float DotsPerInch() const;
 
   void Draw();
   void Present();
@@ -45,7 +49,9 @@ class Display final {
 
   bool _windowed;
   double _lastCleaning = 0;
-  float _shrunkBy = 1;
+  // The size that a turned window was shrunk from, and the size it was shrunk to.
+  std::optional<Vec2> _unshrunk;
+  Vec2 _shrunkTo;
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   SDL_Texture* _corner = nullptr;

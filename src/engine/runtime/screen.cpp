@@ -42,6 +42,10 @@ void Screen::Resize(int width, int height) {
   if (Display* display = Display::Current()) display->Resize(width, height);
 }
 
+bool Screen::IsWindowed() { return Display::Live(); }
+
+float Screen::DotsPerInch() { return Display::Current() ? Display::Current()->DotsPerInch() : 0; }
+
 void Screen::SetKeepAwake(bool awake) {
   if (Display::Live()) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }

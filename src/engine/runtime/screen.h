@@ -18,6 +18,10 @@ class Screen final {
   static int Height();
   static Vec2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
   static float Aspect() { return Size().x / Size().y; }
+  // Whether the app shows a window on the desktop, rather than drawing for itself alone.
+  static bool IsWindowed();
+  // Of the monitor that shows the window; 0 when it is not known, as without a window.
+  static float DotsPerInch();
   static void Resize(int width, int height);
 
   // A desktop has no notch, so this is the whole screen unless insets are set.

@@ -17,6 +17,7 @@ engine::Task<> AddressableDownloadTask::DownloadBundle(std::string key) {
   const bool exists = co_await IsAddresableAssetKeyExsist(key);
   if (!exists) {
     engine::Log::Warning("[QuarnAddressable] Not exists key");
+    m_hasFailed = true;
     if (m_downloadFailureEvent) m_downloadFailureEvent("Not exists key", kUnknownKey);
     co_return;
   }

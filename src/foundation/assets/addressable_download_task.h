@@ -32,9 +32,12 @@ class AddressableDownloadTask final : public std::enable_shared_from_this<Addres
   void CheckDownloadState(int64_t size);
   void CompletedBundleDownload() { m_isEndDownloadTask = true; }
   bool IsDownaldEnd() const { return m_isEndDownloadTask; }
+  // An unknown key never ends its download; the task is done with all the same.
+  bool HasFailed() const { return m_hasFailed; }
 
  private:
   bool m_isEndDownloadTask = false;
+  bool m_hasFailed = false;
   CompleteAction m_downloadCompleteEvent;
   FailureAction m_downloadFailureEvent;
   ProgressAction m_downloadProgressEvent;

@@ -101,7 +101,8 @@ void AddressableManager::SetTask(const std::string& key, AddressableDownloadTask
 
 engine::Routine AddressableManager::CorCheckEndDownloadTask() {
   while (true) {
-    std::erase_if(m_addressableDownloadTasks, [](const auto& task) { return task->IsDownaldEnd(); });
+    std::erase_if(m_addressableDownloadTasks,
+                  [](const auto& task) { return task->IsDownaldEnd() || task->HasFailed(); });
     co_await engine::NextFrame();
   }
 }

@@ -11,6 +11,7 @@ void ResponsiveUIBehaviour::Start() {
   OnResolutionChanged();
 }
 
+// A desktop window changes its size whenever the user drags its edge, and a phone's screen never does.
 void ResponsiveUIBehaviour::Update() {
   if (_screenSize == engine::Screen::Size()) return;
   engine::Canvas::ForceUpdate();

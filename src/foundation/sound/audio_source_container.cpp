@@ -22,11 +22,16 @@ void AudioSourceData::UpdateAudioSourceData() {
   }
 }
 
-engine::Ref<engine::AudioSource> AudioSourceContainer::GetActiveAudioSource() {
+PooledSource AudioSourceData::Lend() {
+  SetDisabled();
+  m_lease = std::make_shared<const int>();
+  return PooledSource(m_audioSource, m_lease);
+}
+
+PooledSource AudioSourceContainer::GetActiveAudioSource() {
   auto entry = std::ranges::find_if(m_lstAudioSourcePool, &AudioSourceData::IsActive);
   if (entry == m_lstAudioSourcePool.end()) entry = m_lstAudioSourcePool.insert(entry, CreateAudioSourceData());
-  entry->SetDisabled();
-  return entry->GetAudioSource();
+  return entry->Lend();
 }
 
 AudioSourceData AudioSourceContainer::CreateAudioSourceData() {

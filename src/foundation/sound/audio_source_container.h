@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "engine/audio/audio_source.h"
+#include "foundation/sound/pooled_source.h"
 
 namespace Kestrowind::Util {
 
@@ -15,6 +18,8 @@ class AudioSourceData final {
   void SetDisabled() { m_isActive = false; }
   bool IsActive() const { return m_isActive; }
   const engine::Ref<engine::AudioSource>& GetAudioSource() const { return m_audioSource; }
+  // Marks the entry in use for a new sound; handles to its earlier sounds expire.
+  PooledSource Lend();
 
   // Frees the entry once its clip has ended or was taken away.
   void UpdateAudioSourceData();
@@ -22,12 +27,13 @@ class AudioSourceData final {
  private:
   bool m_isActive = true;
   engine::Ref<engine::AudioSource> m_audioSource;
+  std::shared_ptr<const int> m_lease;
 };
 
 // A pool of audio sources that grows on demand and is recycled every frame.
 class AudioSourceContainer final : public engine::Component {
  public:
-  engine::Ref<engine::AudioSource> GetActiveAudioSource();
+  PooledSource GetActiveAudioSource();
   const std::vector<AudioSourceData>& GetAllAudioSoucre() const { return m_lstAudioSourcePool; }
   AudioSourceData CreateAudioSourceData();
 

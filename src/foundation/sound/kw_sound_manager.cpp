@@ -49,8 +49,10 @@ KWSoundManager::Source KWSoundManager::PlaySoundWithMixer(const engine::AudioCli
                                                           float volume) {
   const Source source = TakeSourceFor(clip);
   if (!source) return nullptr;
-  OnChangeSFXVol(mixerVolume);
-  source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
+  // A group of the clip's own: the pool clears it with the clip, so no later sound inherits the level.
+  const auto& sfx = m_diMixerGroups.at(SFX_GROUP);
+  source->outputGroup = std::make_shared<engine::MixerGroup>(
+      engine::MixerGroup{.name = sfx->name, .parent = sfx->parent, .decibels = mixerVolume});
   StartOn(*source, clip, volume, false);
   return source;
 }
@@ -60,8 +62,8 @@ engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, engine::A
   Source source = TakeSourceFor(clip);
   if (!source) co_return;
   for (int play = 0; play < repeatCount; ++play) {
-    // During the delay the pool may have lent the source to another sound.
-    if (play > 0 && source->GetClip() != clip) source = TakeSourceFor(clip);
+    // The last play has ended, so the pool frees its source and may lend it elsewhere: ask for one again.
+    if (play > 0) source = TakeSourceFor(clip);
     source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
     StartOn(*source, clip, volume, false);
     co_await engine::Seconds(clip.Length() + delay);
@@ -78,9 +80,7 @@ engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, float vol
 }
 
 engine::Routine KWSoundManager::PlaySoundAsync(Source source) {
-  // The pool may give the source to another clip in the very frame in which this one ends.
-  const engine::AudioClip clip = source ? source->GetClip() : engine::AudioClip();
-  while (source && source->IsPlaying() && source->GetClip() == clip) co_await engine::NextFrame();
+  while (source && source->IsPlaying()) co_await engine::NextFrame();
 }
 
 void KWSoundManager::PlayBGM(const engine::AudioClip& clip, float volume) {
@@ -116,12 +116,14 @@ void KWSoundManager::Stop(const Source& source) {
 }
 
 void KWSoundManager::PauseAll() {
-  for (const AudioSourceData& entry : m_audioSourceContainer->GetAllAudioSoucre()) Pause(entry.GetAudioSource());
+  for (const AudioSourceData& entry : m_audioSourceContainer->GetAllAudioSoucre()) {
+    if (!entry.IsActive()) entry.GetAudioSource()->Pause();
+  }
 }
 
-void KWSoundManager::StopAllBut(const Source& spared) {
+void KWSoundManager::StopAllBut(const engine::AudioSource* spared) {
   for (const AudioSourceData& entry : m_audioSourceContainer->GetAllAudioSoucre()) {
-    if (entry.GetAudioSource() != spared) Stop(entry.GetAudioSource());
+    if (!entry.IsActive() && entry.GetAudioSource().Get() != spared) entry.GetAudioSource()->SetClip({});
   }
 }
 

@@ -8,16 +8,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/event.h"
 #include "foundation/services/service_singleton.h"
+#include "foundation/sound/pooled_source.h"
 
 namespace Kestrowind::Util {
 
 class AudioSourceContainer;
 
-// Plays every sound of the app. A source that it answers goes back to the pool when its clip has ended,
-// and may then be playing something else. An empty clip is silent and answers no source.
+// Plays every sound of the app. A source that it answers goes back to the pool when its clip has ended; its
+// handle expires when the pool lends it to another sound. An empty clip is silent and answers no source.
 class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
  public:
-  using Source = engine::Ref<engine::AudioSource>;
+  using Source = PooledSource;
 
   static constexpr const char* MASTER_GROUP = "Master";
   static constexpr const char* BGM_GROUP = "BGM";
@@ -25,6 +26,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
 
   Source PlaySound(const engine::AudioClip& clip, float volume = 1, bool loop = false);
   Source PlaySound(const std::string& path, float volume = 1);
+  // The clip alone plays at the "SFX" level `mixerVolume`, for as long as it plays; other sounds keep theirs.
   Source PlaySoundWithMixer(const engine::AudioClip& clip, float mixerVolume, float volume = 1);
 
   // Waits the clip's length and the delay after each play, then calls `action`. An empty clip calls nothing.
@@ -46,7 +48,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
   void Stop(const Source& source);
   void PauseAll();
   void StopAllSound();
-  void StopAllSoundWithOutBGM() { StopAllBut(m_bgmAudioSource); }
+  void StopAllSoundWithOutBGM() { StopAllBut(m_bgmAudioSource.Get()); }
 
   void OnChangeMasterVol(float volume) { SetMixerGroupVolume(MASTER_GROUP, volume); }
   void OnChangeBGMVol(float volume) { SetMixerGroupVolume(BGM_GROUP, volume); }
@@ -56,7 +58,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
  private:
   void Awake() override;
   Source TakeSourceFor(const engine::AudioClip& clip);
-  void StopAllBut(const Source& spared);
+  void StopAllBut(const engine::AudioSource* spared);
 
   std::shared_ptr<engine::AudioMixer> m_audioMixer;
   engine::Ref<AudioSourceContainer> m_audioSourceContainer;

@@ -17,9 +17,8 @@ void SoundController::PlayBGMSoundByControl(std::string name) {
 
 void SoundController::StopSound(const std::string& name) {
   if (engine::Contains(name, "bgm")) return;
-  KWSoundManager& sounds = *KWSoundManager::Instance();
-  for (const auto& source : sounds.Owner().GetAllInChildren<engine::AudioSource>()) {
-    if (source->GetClip().Name() == name) sounds.Stop(source);
+  for (const auto& source : KWSoundManager::Instance()->Owner().GetAllInChildren<engine::AudioSource>()) {
+    if (source->GetClip().Name() == name) source->SetClip({});
   }
 }
 

@@ -16,7 +16,8 @@ bool HasClips(const SoundData::Clips& list, const char* listName) {
 engine::AudioClip ClipNamed(const SoundData::Clips& list, const std::string& name) {
   const auto clip = std::ranges::find(list, name, &engine::AudioClip::Name);
   if (clip != list.end()) return *clip;
-  engine::Log::Fault("[Exception] Not find clip in list: ", name);
+  engine::Log::Fault("[Exception] Not find clip in list");
+  engine::Log::Debug("Missing clip: ", name);
   return {};
 }
 

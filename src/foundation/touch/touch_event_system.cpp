@@ -13,6 +13,7 @@ void TouchEventSystem::Update() {
   const auto touches = InteractiveCore::Utils::Input::touches();
   if (!isActive || touches.empty()) return ClearTouches();
   if (!enableMultiTouch) return Dispatch(touches.front());
+  // Asked by finger: a touch screen's finger ids are no indexes, and an index passes to another finger when one lifts.
   for (const engine::Touch& touch : touches) {
     if (!engine::Pointer::IsOverWidget(touch.fingerId)) Dispatch(touch);
   }

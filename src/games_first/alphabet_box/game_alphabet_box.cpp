@@ -3,6 +3,7 @@
 #include "engine/drawing/particle_system.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "foundation/services/common_constant.h"
+#include "foundation/sound/kw_sound_manager.h"
 #include "foundation/utils/sequence_utils.h"
 #include "games_first/alphabet_box/alphabet_box_sound_names.h"
 #include "lessons/progress/activity_progress_manager.h"
@@ -89,11 +90,7 @@ void GameAlphabetBox::PlaySound(const std::string& name, bool isVoice) {
   }
 }
 
-// The narration is over before any sticker can be taken, and its source may be playing something else by then.
-void GameAlphabetBox::StopVoice() const {
-  if (_locAudioSource && _locAudioSource->GetClip() == VoiceClip(AlphabetBoxSoundNames::Opening))
-    _locAudioSource->Pause();
-}
+void GameAlphabetBox::StopVoice() const { Kestrowind::Util::KWSoundManager::Instance()->Pause(_locAudioSource); }
 
 void GameAlphabetBox::PlayBoxAnim(const std::string& state) {
   _boxAnim->Play(state);

@@ -53,7 +53,7 @@ class GameAlphabetBox final : public Kestrowind::Dev::BaseGameFramework {
   // Shuffled; the last is the wrong one.
   std::vector<engine::Ref<AlphabetBoxObjCtrl>> _lstObj;
   engine::Ref<engine::Object> _objParent;
-  engine::Ref<engine::AudioSource> _locAudioSource;
+  Kestrowind::Util::PooledSource _locAudioSource;
   engine::RoutineHandle _fxCor, _hintCor, _shakeCor;
   int _correctCnt = 0;
 };

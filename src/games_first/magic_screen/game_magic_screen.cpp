@@ -110,10 +110,7 @@ Routine GameMagicScreen::CorWipeSound() {
 }
 
 void GameMagicScreen::StopWipeSound() {
-  // A source whose sound has ended may be playing something else by now.
-  if (_wipeSource && _wipeSource->GetClip() == GetSoundData()->GetSFXClip(Sounds::Wipe)) {
-    Kestrowind::Util::KWSoundManager::Instance()->Stop(_wipeSource);
-  }
+  Kestrowind::Util::KWSoundManager::Instance()->Stop(_wipeSource);
   StopRoutine(_wipeCor);
 }
 

@@ -53,7 +53,7 @@ class GameMagicScreen final : public Kestrowind::Dev::BaseGameFramework {
   std::optional<Kestrowind::Painter::Brush> _brush;
   engine::TexturePtr _cover;
   float _startAlpha = 1;
-  engine::Ref<engine::AudioSource> _wipeSource;
+  Kestrowind::Util::PooledSource _wipeSource;
   engine::RoutineHandle _wipeCor, _hintCor;
   int _endingIndex = 0;
   bool _isGameEnd = false;

@@ -154,12 +154,6 @@ void GameScenePuzzle::StopHint() {
   for (const Card& card : _cardList) card->StopHint();
 }
 
-void GameScenePuzzle::StopVoice() const {
-  // A source whose voice has ended may be playing something else by now.
-  const auto& voices = GetLocSoundData()->GetList();
-  if (_locAudioSource && std::ranges::count(voices, _locAudioSource->GetClip())) {
-    Kestrowind::Util::KWSoundManager::Instance()->Pause(_locAudioSource);
-  }
-}
+void GameScenePuzzle::StopVoice() const { Kestrowind::Util::KWSoundManager::Instance()->Pause(_locAudioSource); }
 
 }  // namespace TheTolvenzaCompany::Game::ScenePuzzle

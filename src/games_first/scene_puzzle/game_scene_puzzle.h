@@ -49,7 +49,7 @@ class GameScenePuzzle final : public Kestrowind::Dev::BaseGameFramework {
   Card _firstCard, _secondCard;
   std::vector<engine::Ref<engine::SpriteRenderer>> _listBlackChSr, _listColorChSr;
   engine::Ref<engine::Object> _endingObj, _fxConfetti;
-  engine::Ref<engine::AudioSource> _locAudioSource;
+  Kestrowind::Util::PooledSource _locAudioSource;
   engine::RoutineHandle _hintCor;
   int _correctCnt = 0;
 };

@@ -186,8 +186,7 @@ Routine GameGiantTap::CorFeverEnd() {
 
 void GameGiantTap::StopFeverShow() {
   feverOverlay->SetActive(false);
-  // Forgotten at once, as the source goes on to play other sounds.
-  if (_feverSirenSource) Kestrowind::Util::KWSoundManager::Instance()->Stop(std::exchange(_feverSirenSource, {}));
+  Kestrowind::Util::KWSoundManager::Instance()->Stop(_feverSirenSource);
 }
 
 Routine GameGiantTap::CorLeading() {

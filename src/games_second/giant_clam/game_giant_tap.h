@@ -74,7 +74,7 @@ class GameGiantTap final : public Kestrowind::Dev::BaseGameFramework {
   std::vector<engine::Ref<engine::Object>> listBg;
   engine::Ref<engine::Animator> objAnim, gfnAnim, runAnim;
   engine::Ref<engine::Image> progressBarGage;
-  engine::Ref<engine::AudioSource> _feverSirenSource;
+  Kestrowind::Util::PooledSource _feverSirenSource;
   engine::RoutineHandle feverAnimCoroutine, feverCoroutine, leadingCoroutine;
   int alphabetIndex = -1;
   // Demonstrations since the last tap.

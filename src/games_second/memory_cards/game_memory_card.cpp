@@ -132,7 +132,7 @@ void GameMemoryCard::StartHintChecker() {
 
 void GameMemoryCard::RemoveHint() {
   StopRoutine(_noTouchTimer);
-  if (_hintSource) KWSoundManager::Instance()->Stop(std::exchange(_hintSource, {}));
+  KWSoundManager::Instance()->Stop(_hintSource);
   for (const Card& card : std::exchange(_cardsHint, {})) {
     MemoryCardObject::PlayOnBack(card->position, "ani_card_back_idle");
   }

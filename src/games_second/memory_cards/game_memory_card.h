@@ -49,7 +49,7 @@ class GameMemoryCard final : public Kestrowind::Dev::BaseGameFramework {
   std::vector<Card> _cardsHint;
   // The first card of this try.
   Card _tmpResult;
-  engine::Ref<engine::AudioSource> _hintSource;
+  Kestrowind::Util::PooledSource _hintSource;
   int _correctAnwserCount = 0;
   engine::RoutineHandle _noTouchTimer;
 };

@@ -16,7 +16,6 @@
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
 #include "foundation/sound/kw_sound_manager.h"
-#include "foundation/sound/sound_setting.h"
 #include "lessons/free_games/free_contents_ctrl.h"
 #include "lessons/library/library_manager.h"
 #include "lessons/navigation/activity_navigator.h"
@@ -49,7 +48,7 @@ class NetworkRetry final : public engine::Component, public IPopupNotifiable {
   }
 };
 
-engine::Ref<engine::AudioSource> PlayClip(const engine::AudioClip& clip, float volume, bool loop = false) {
+KWSoundManager::Source PlayClip(const engine::AudioClip& clip, float volume, bool loop = false) {
   return clip ? KWSoundManager::Instance()->PlaySound(clip, volume, loop) : nullptr;
 }
 
@@ -75,11 +74,11 @@ void BaseGameFramework::PlayMusic(const std::string& name, float volume) const {
   if (const auto clip = _soundData->GetBGMClip(name)) KWSoundManager::Instance()->PlayBGM(clip, volume);
 }
 
-engine::Ref<engine::AudioSource> BaseGameFramework::PlayEffect(const std::string& name, float volume, bool loop) const {
+KWSoundManager::Source BaseGameFramework::PlayEffect(const std::string& name, float volume, bool loop) const {
   return _soundData ? PlayClip(_soundData->GetSFXClip(name), volume, loop) : nullptr;
 }
 
-engine::Ref<engine::AudioSource> BaseGameFramework::PlayCommon(const std::string& name, float volume) const {
+KWSoundManager::Source BaseGameFramework::PlayCommon(const std::string& name, float volume) const {
   return _soundData ? PlayClip(_soundData->GetCommonClip(name), volume) : nullptr;
 }
 
@@ -91,11 +90,11 @@ engine::AudioClip BaseGameFramework::VoiceClip(int index) const {
   return _locSoundData ? _locSoundData->GetList(engine::Application::Language()).at(index) : engine::AudioClip();
 }
 
-engine::Ref<engine::AudioSource> BaseGameFramework::PlayVoice(const std::string& name, float volume) const {
+KWSoundManager::Source BaseGameFramework::PlayVoice(const std::string& name, float volume) const {
   return PlayClip(VoiceClip(name), volume);
 }
 
-engine::Ref<engine::AudioSource> BaseGameFramework::PlayVoice(int index, float volume) const {
+KWSoundManager::Source BaseGameFramework::PlayVoice(int index, float volume) const {
   return PlayClip(VoiceClip(index), volume);
 }
 
@@ -147,9 +146,6 @@ void BaseGameFramework::MoveOn() {
 
 void BaseGameFramework::OnDestroy() {
   if (_audioSource) _audioSource->Pause();
-  // Some games play a sound at a mixer level of their own, which the rest of the app must not inherit.
-  if (const auto sounds = engine::FindOfType<Kestrowind::Util::KWSoundManager>())
-    sounds->OnChangeSFXVol(Kestrowind::Util::SoundSetting::SFXVolume());
 }
 
 }  // namespace Kestrowind::Dev

@@ -11,6 +11,7 @@
 #include "engine/objects/component.h"
 #include "engine/routines/routine.h"
 #include "engine/routines/task.h"
+#include "foundation/sound/pooled_source.h"
 #include "foundation/sound/sound_data.h"
 #include "lessons/data/base_activity_data.h"
 
@@ -51,15 +52,15 @@ class BaseGameFramework : public engine::Component {
 
   // These play clips of the activity's own sound tables.
   void PlayMusic(const std::string& name, float volume = 1) const;
-  engine::Ref<engine::AudioSource> PlayEffect(const std::string& name, float volume = 1, bool loop = false) const;
-  engine::Ref<engine::AudioSource> PlayCommon(const std::string& name, float volume = 1) const;
+  Kestrowind::Util::PooledSource PlayEffect(const std::string& name, float volume = 1, bool loop = false) const;
+  Kestrowind::Util::PooledSource PlayCommon(const std::string& name, float volume = 1) const;
   // A name with "bgm" in it is music.
   void PlayMusicOrEffect(const std::string& name) const;
   // Narration in the contents language, by name or by its place in the table.
   engine::AudioClip VoiceClip(const std::string& name) const;
   engine::AudioClip VoiceClip(int index) const;
-  engine::Ref<engine::AudioSource> PlayVoice(const std::string& name, float volume = 1) const;
-  engine::Ref<engine::AudioSource> PlayVoice(int index, float volume = 1) const;
+  Kestrowind::Util::PooledSource PlayVoice(const std::string& name, float volume = 1) const;
+  Kestrowind::Util::PooledSource PlayVoice(int index, float volume = 1) const;
 
   // The shared ending, drawn by `camera`.
   engine::Task<> ShowEndingOn(engine::Ref<engine::Camera> camera);
@@ -77,7 +78,7 @@ class BaseGameFramework : public engine::Component {
   std::shared_ptr<SoundData> _soundData;
   std::shared_ptr<LocSoundData> _locSoundData;
   engine::RoutineHandle _moveNextCor;
-  engine::Ref<engine::AudioSource> _audioSource;
+  Kestrowind::Util::PooledSource _audioSource;
 };
 
 }  // namespace Kestrowind::Dev

@@ -25,6 +25,7 @@ engine::Routine EndingMotion::CorStarMotion() {
   constexpr float kStartScale = 100;
   constexpr float kEndScale = 12;
   engine::Vec2 start = starRect->Position().Xy();
+  starRect->SetLocalScale({kStartScale, kStartScale, 0});
   starRect->Child(0)->SetActive(true);
   if (_starSr) _starSr->SetEnabled(true);
 

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/drawing/grouping.h"
 #include "engine/drawing/sprite.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/drawing/text_style.h"
@@ -39,6 +40,8 @@ using Axis = engine::LinearLayout::Axis;
 
 constexpr float kBarHeight = 240;
 constexpr float kStripHeight = 320;
+// The card of the category cells: round and white-edged, with the sea beside it.
+constexpr engine::Vec2 kStripCard{1380, 330};
 constexpr float kHeaderHeight = 141;
 constexpr engine::Vec2 kThumbnailSize{520, 360};
 
@@ -102,18 +105,17 @@ engine::Node BuildCategoryStrip(engine::Node screen) {
   const auto strip = PageLine(screen.Child("CategoryView"), kStripHeight)
                          .Pivot(engine::anchor::kTop)
                          .At(0, LibraryUI::kBarShown.stripY);
-  strip.Fill(kit::kPaleBlue).BlocksPointer();
-  PageLine(strip.Child("edge"), 10).Pivot(engine::anchor::kTop).At(0, -kStripHeight).Fill(engine::kWhite);
+  kit::Panel(strip.Child("card").At(0, -10), kStripCard.x, kStripCard.y).BlocksPointer();
   const auto cells = strip.Child("Viewport").Stretch().Child("CategoryContent").At(0, 22);
   cells.Add<engine::LinearLayout>(Axis::Horizontal, LibraryUI::kBarShown.cellSpacing);
   return strip;
 }
 
+// The title hangs in the sea, as the map's does; the page is held below it.
 void BuildNavigationBar(engine::Node screen) {
-  const auto bar =
-      PageLine(screen.Child("bar"), kBarHeight).Pivot(engine::anchor::kTop).Fill(kit::kBlue).BlocksPointer();
-  bar.Child("bubbles").Sprite("library/bar");
-  bar.Child("title").Size(1000, 160).Term("library_title", {.size = 110, .color = engine::kWhite});
+  const auto bar = PageLine(screen.Child("bar"), kBarHeight).Pivot(engine::anchor::kTop).BlocksPointer();
+  const auto title = bar.Child("title").Size(760, 170).Image("ui/pill_blue");
+  title.Child("label").Stretch({44, 34, 44, 22}).Term("library_title", kit::Light(88));
 }
 
 // Drawn after the strip, which slides up over the rest of the bar.
@@ -131,7 +133,9 @@ engine::Node BuildHomeButton(engine::Node screen) {
 engine::Ref<LibraryUI> BuildPage(engine::Node screen) {
   const auto view = screen.Child("MainContentView").Stretch({.top = kBarHeight}).With<UISafeAreaSync>();
   const auto page = view.Child("Page").Stretch().BlocksPointer();
-  const auto content = PageLine(page.Child("Viewport").Stretch().Child("Content"), 0).Pivot(engine::anchor::kTop);
+  // Cut at the title's foot: the sea above it shows no rows.
+  const auto viewport = page.Child("Viewport").Stretch().With<engine::RectMask>();
+  const auto content = PageLine(viewport.Child("Content"), 0).Pivot(engine::anchor::kTop);
   const auto layout = content.Add<engine::LinearLayout>(Axis::Vertical);
   layout->alignment = engine::anchor::kTop;
   layout->padding.top = LibraryUI::kBarShown.pageTopMargin;

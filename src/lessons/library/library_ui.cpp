@@ -21,6 +21,8 @@
 namespace {
 
 constexpr float kPageMargin = 47;
+// The rows reach a little past the edges of the page.
+constexpr float kRowWidening = 13;
 // The letters are complete, so their rows announce nothing more.
 constexpr int kLettersCategoryId = 1;
 
@@ -33,7 +35,6 @@ float PageLeftMargin() { return HasNotch() ? 200 : kPageMargin; }
 void LibraryUI::Start() {
   SoundController::Instance()->PlayBGMSoundByControl(UISoundNames::LibraryBgm);
   _scroll = Owner().Get<engine::ScrollView>();
-  _scroll->onValueChanged.AddListener(this, &LibraryUI::OnScrollValueChange);
   const auto library = LibraryManager::Instance();
   library->SetData(data);
   library->scrollView = _scroll;
@@ -111,6 +112,8 @@ void LibraryUI::SelectCategory(Category* category) {
 }
 
 void LibraryUI::ResetView() {
+  // The page's rebuild moves it, which is no scroll of the child's.
+  _scroll->onValueChanged.RemoveListener(_scrollListener);
   _previousScrollPosition = 1;
   _scroll->velocity = {};
   if (_nativeAdsItem) {
@@ -131,6 +134,7 @@ void LibraryUI::UpdateUI() {
     AddRow(*topic, activities);
   }
   contentView->SetAnchoredPosition({});
+  _scrollListener = _scroll->onValueChanged.AddListener(this, &LibraryUI::OnScrollValueChange);
   ReCaculateContentHeight();
   PlaceNativeAd();
   // A row without its width would spring back from its restored offset.
@@ -145,7 +149,9 @@ void LibraryUI::AddHeader(const Topic& topic) {
 
 void LibraryUI::AddRow(const Topic& topic, const std::vector<Activity*>& activities) {
   const auto library = LibraryManager::Instance();
-  const auto row = engine::Instantiate(scrollViewTemplate, contentView)->Get<engine::ScrollView>()->content;
+  const auto rowView = engine::Instantiate(scrollViewTemplate, contentView);
+  rowView->SetSizeDelta(rowView->SizeDelta() + engine::Vec2{kRowWidening, 0});
+  const auto row = rowView->Get<engine::ScrollView>()->content;
   if (!_nativeAdParentView) _nativeAdParentView = row;
   auto& padding = row->Get<engine::LinearLayout>()->padding;
   padding.left = PageLeftMargin();
@@ -189,6 +195,7 @@ void LibraryUI::SetContentPaddingTop(float value) try {
   const auto layout = contentView->Get<engine::LinearLayout>();
   if (!layout) return;
   layout->padding.top = value;
+  layout->Arrange();
   ReCaculateContentHeight();
 } catch (const std::exception&) {
   engine::Log::Error("[LibraryUI] set content top exception");

@@ -78,4 +78,5 @@ class LibraryUI final : public engine::Component {
   // The content of the page's first row.
   engine::Ref<engine::Object> _nativeAdParentView;
   float _previousScrollPosition = 1;
+  engine::ListenerId _scrollListener = 0;
 };

@@ -9,7 +9,8 @@ LessonButton::LessonButton()
     : StarGaugeButton({.flagIdle = AnimNames::BarrelFlagIdle,
                        .star = AnimNames::BarrelScale,
                        .down = AnimNames::BarrelDown,
-                       .finish = AnimNames::BarrelFinish}) {}
+                       .finish = AnimNames::BarrelFinish,
+                       .rebindBeforeStar = true}) {}
 
 void LessonButton::UnlockBtn(bool enable) {
   ShowFace(enable);

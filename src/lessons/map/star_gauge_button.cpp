@@ -89,6 +89,7 @@ engine::Routine StarGaugeButton::CorAddStar() {
     co_await engine::Seconds(StarAnimDelay);
     PlayUiSound(UISoundNames::Smoke);
   }
+  if (_states.rebindBeforeStar) Body()->Rebind();
   Body()->Play(_states.star);
   starAnim->Play(engine::Str(AnimNames::StarAni, StarCnt));
   PlayUiSound(UISoundNames::Star);

@@ -31,6 +31,8 @@ class StarGaugeButton : public MainButton {
     const char* star;
     const char* down;
     const char* finish;
+    // The barrel starts its star from its default pose; the tent goes on from where it is.
+    bool rebindBeforeStar = false;
   };
 
   explicit StarGaugeButton(States states) : _states(states) {}

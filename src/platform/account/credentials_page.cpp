@@ -36,6 +36,10 @@ void CredentialsPage::AddFields() {
   _email->onSubmit.AddListener(_password, &InputField::Focus);
   if (_signUp) _password->onSubmit.AddListener(_repeat, &InputField::Focus);
   (_signUp ? _repeat : _password)->onSubmit.AddListener(this, &CredentialsPage::Submit);
+  // What went wrong is no longer so once a field has been changed.
+  for (const auto& field : {_email, _password, _repeat}) {
+    if (field) field->onValueChanged.AddListener(this, [this] { _problem->SetText(""); });
+  }
 }
 
 Task<> CredentialsPage::Submit() {

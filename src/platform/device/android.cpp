@@ -1,17 +1,22 @@
 #include "platform/device/android.h"
 
 #include <sodium.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/objects/object.h"
 #include "engine/routines/worker.h"
 #include "engine/runtime/application.h"
+#include "engine/runtime/screen.h"
 #include "engine/storage/settings.h"
 #include "platform/device/system_store.h"
 
@@ -51,7 +56,11 @@ int Android::UtcOffsetSeconds() {
   return static_cast<int>(local.tm_gmtoff);
 }
 
-float Android::DotsPerInch() { return 96; }
+// A desktop that does not say has the density that its systems assume.
+float Android::DotsPerInch() {
+  const float dots = engine::Screen::DotsPerInch();
+  return dots > 0 ? dots : 96;
+}
 
 std::string Android::LaunchLink() { return Application::Device().link; }
 
@@ -71,9 +80,25 @@ bool Android::CanView(const std::string& url) {
   return std::ranges::count(schemes, engine::ToLower(url.substr(0, colon))) > 0;
 }
 
-bool Android::View(const std::string& url) {
+bool Android::View(const std::string& url, std::function<void()> failed) {
   if (!CanView(url)) return false;
-  Application::OpenUrl(url);
+  if (!engine::Screen::IsWindowed() || !failed) {
+    Application::OpenUrl(url);
+    return true;
+  }
+  // The desktop's opener says only by its exit status whether anything opened the address.
+  Application::UrlOpened().Invoke(url);
+  const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments), environ) != 0) {
+    engine::PostToMainThread(std::move(failed));
+    return true;
+  }
+  std::thread([child, failed = std::move(failed)]() mutable {
+    int status = 0;
+    const bool opened = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!opened) engine::PostToMainThread(std::move(failed));
+  }).detach();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/objects/component.h"
@@ -34,8 +35,9 @@ class Android final {
 
   // Whether an installed app opens such an address.
   static bool CanView(const std::string& url);
-  // False when none does.
-  static bool View(const std::string& url);
+  // False when none does. On the desktop a scheme may be claimed and still find no program to open it;
+  // then `failed` runs, on a later frame.
+  static bool View(const std::string& url, std::function<void()> failed = {});
 
   // Reaches the `MessageReceiver` of the named object on a later frame.
   static void SendMessage(std::string objectName, std::string message, std::string argument);

@@ -42,7 +42,10 @@ Ref<InputField> SystemPage::AddField(const std::string& name, const std::string&
   const Node placeholder = line("hint", hint, look::kQuietText);
   const auto field = box.Add<InputField>();
   field->label = label.Get<Text>();
-  field->placeholder = placeholder;
+  // As a phone's hint, it stays while the field has the focus, until something is typed: the field is
+  // never left without a word of what it wants.
+  const Ref<Object> shown = placeholder;
+  field->onValueChanged.Wire(shown, [shown](const std::string& text) { shown->SetActive(text.empty()); });
   field->password = password;
   field->characterLimit = 120;
   return field;

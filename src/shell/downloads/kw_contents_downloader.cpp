@@ -74,6 +74,7 @@ std::vector<KWDLCInfo> KWContentsDownloader::EntriesOf(SystemLanguage language, 
 }
 
 void KWContentsDownloader::RunDownloadContents(SystemLanguage language) {
+  corTotallyDownload = {};
   if (lstContents.empty()) return Log::Debug("Empty download list");
   TakeContentList();
   corTotallyDownload = StartRoutine(CorTotallyDownloadProgress(EntriesOf(language)));
@@ -85,8 +86,9 @@ void KWContentsDownloader::RunDownloadContents(SystemLanguage language, int id) 
 }
 
 void KWContentsDownloader::StartOne(SystemLanguage language, int id) {
+  // Whoever waits for this content must not be kept waiting by another.
   const auto entries = EntriesOf(language, id);
-  if (!entries.empty()) corTotallyDownload = StartRoutine(CorContentsDownloadProgress(entries.front()));
+  corTotallyDownload = entries.empty() ? RoutineHandle() : StartRoutine(CorContentsDownloadProgress(entries.front()));
 }
 
 Routine KWContentsDownloader::RunDownloadContetnsAsync(SystemLanguage language) {

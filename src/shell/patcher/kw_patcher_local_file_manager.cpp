@@ -1,5 +1,6 @@
 #include "shell/patcher/kw_patcher_local_file_manager.h"
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/files.h"
@@ -25,7 +26,9 @@ Routine KWPatcherLocalFileManager::UpdateOrRead() {
 
 Routine KWPatcherLocalFileManager::RunLocalFileUpdate() {
   co_await DownloadFileFromWeb();
-  if (!localFileText.empty()) engine::Files::Write(localFileInfo, localFileText);
+  // A page served in its place (a network's sign-in page) would cost every later offline start its cache.
+  const auto parsed = engine::Json::TryParse(localFileText);
+  if (parsed && parsed->IsObject()) engine::Files::Write(localFileInfo, localFileText);
 }
 
 Routine KWPatcherLocalFileManager::DownloadFileFromWeb() {

@@ -27,8 +27,7 @@ void IntroScript::Start() {
     return GoNextSceneImmediately();
   }
   sceneAsync = Scenes::Load(nextSceneName);
-  if (!sceneAsync) return;
-  sceneAsync->allowActivation = false;
+  if (sceneAsync) sceneAsync->allowActivation = false;
   StartRoutine(PlayVideo(introClip));
 }
 
@@ -43,8 +42,10 @@ Routine IntroScript::PlayVideo(VideoClip introClip) {
   co_await NextFrame();
   videoPlayer->Open(introClip, false);
   while (!videoPlayer->IsReady() && !*failed) co_await NextFrame();
-  KWFirebaseManager::SendEventLog(FirebaseEvent::Key::ViewIntro);
-  videoPlayer->Play();
+  if (!*failed) {
+    KWFirebaseManager::SendEventLog(FirebaseEvent::Key::ViewIntro);
+    videoPlayer->Play();
+  }
   while (videoPlayer->IsPlaying() && !*failed) co_await NextFrame();
 
   Camera::Main()->backgroundColor = Color{0.48f, 0.87f, 1, 1};
@@ -62,6 +63,8 @@ Routine IntroScript::CorAskForConsent() {
 }
 
 Routine IntroScript::GoLoadedScene() {
+  // Without a background load there is only the plain one left to try.
+  if (!sceneAsync) co_return GoNextSceneImmediately();
   while (sceneAsync->progress < 0.9f) co_await NextFrame();
   sceneAsync->allowActivation = true;
 }

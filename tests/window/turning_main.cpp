@@ -1,0 +1,44 @@
+// Turns a real window to portrait and back, three times, and ends well when it has its first size again.
+#include <cstdio>
+
+#include "engine/objects/object.h"
+#include "engine/routines/wait.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/screen.h"
+
+namespace {
+
+class Turner final : public engine::Component {
+ public:
+  bool same = false;
+
+ private:
+  void Start() override { StartRoutine(CorTurn()); }
+
+  engine::Routine CorTurn() {
+    using engine::ScreenOrientation;
+    const engine::Vec2 first = engine::Screen::Size();
+    for (int round = 0; round < 3; ++round) {
+      for (const auto orientation : {ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft}) {
+        engine::Screen::SetOrientation(orientation);
+        co_await engine::RealSeconds(0.5);
+      }
+      std::printf("%g x %g\n", engine::Screen::Size().x, engine::Screen::Size().y);
+    }
+    same = engine::Screen::Size() == first;
+    engine::Application::Quit();
+  }
+};
+
+}  // namespace
+
+int main(int, char** argv) {
+  engine::Engine app({.dataDir = argv[1],
+                      .display = engine::EngineOptions::Display::Window,
+                      .width = 1920,
+                      .height = 1080,
+                      .title = "Turning"});
+  const auto turner = engine::Object::Create("turner")->Add<Turner>();
+  app.Run();
+  return turner->same ? 0 : 1;
+}
