@@ -119,13 +119,16 @@ int Walk::Run(WalkOptions options) {
 
 // The walks' judge itself, on lives whose outcome is known: a kill must never hide a failure.
 int Walk::CheckHarness(WalkOptions options) {
-  const auto killSoon = [](Child& child) {
+  // The kill comes once `ready` holds, a few milliseconds later, as a timed kill may come at any moment.
+  const auto killWhen = [](Child& child, std::function<bool(const Tally&)> ready) {
     child.GetTally().killExpected = true;
-    std::thread([] {
+    std::thread([&tally = child.GetTally(), ready = std::move(ready)] {
+      while (!ready(tally)) std::this_thread::yield();
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
       std::raise(SIGKILL);
     }).detach();
   };
+  const auto atOnce = [](const Tally&) { return true; };
   const struct {
     const char* what;
     Life life;
@@ -133,21 +136,21 @@ int Walk::CheckHarness(WalkOptions options) {
   } cases[] = {
       {"a life that fails and is then killed",
        [&](Child& child) {
-         killSoon(child);
+         killWhen(child, [](const Tally& tally) { return tally.lifeFailed; });
          child.Expect(false, "a failure on purpose");
        },
        false},
       {"an error logged just before a kill",
        [&](Child& child) {
-         killSoon(child);
          engine::Log::Error("an error on purpose");
+         killWhen(child, atOnce);
          std::this_thread::sleep_for(std::chrono::seconds(2));
        },
        false},
       {"a kill that was not meant", [](Child&) { std::raise(SIGKILL); }, false},
       {"a kill that was meant",
        [&](Child& child) {
-         killSoon(child);
+         killWhen(child, atOnce);
          std::this_thread::sleep_for(std::chrono::seconds(2));
        },
        true},
