@@ -114,17 +114,17 @@ bool GameFerrisWheel::Fits(int basket) const {
 
 void GameFerrisWheel::CheckCorrect(Ref<Object> basket) {
   _curCh->ActiveTouch(false);
-  const int index = BasketIndexOf(basket->Name());
-  if (!Fits(index)) {
+  const int place = static_cast<int>(std::ranges::find(_basketTrans, basket) - _basketTrans.begin());
+  if (!Fits(place)) {
     PlayEffect(FerrisWheelSoundNames::Wrong);
-    PlaySubBasketAnim(_basketTrans.at(index), "wrong", 0.8333333f);
-    StartRoutine(CorWrongAnim("wrong_" + Padded(index + 1, 2)));
+    PlaySubBasketAnim(basket, "wrong", 0.8333333f);
+    StartRoutine(CorWrongAnim("wrong_" + Padded(BasketIndexOf(basket->Name()) + 1, 2)));
     return;
   }
   PlayEffect(FerrisWheelSoundNames::Right);
   PlayKeywordSound(_keywordPairs[_sequence].second, VoiceDelay);
   _curCh->Owner().SetActive(false);
-  Seat(index);
+  Seat(place);
   _isGameEnd = ++_sequence == std::ssize(_keywordPairs);
   if (!_isGameEnd) StartRoutine(CorEnterCharacter());
 }
