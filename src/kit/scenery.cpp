@@ -41,6 +41,28 @@ class WidthFitter final : public Component {
   float _width;
 };
 
+// Games place things by world position, which the canvas follows, so the camera only steps back.
+class ViewWidener final : public Component {
+ public:
+  explicit ViewWidener(float halfWidth) : _halfWidth(halfWidth) {}
+
+ private:
+  void OnEnable() override { LateUpdate(); }
+  // The camera may come after the node.
+  void LateUpdate() override {
+    if (_camera || !(_camera = Camera::Main())) return;
+    _before = _camera->minHalfWidth;
+    _camera->minHalfWidth = _halfWidth;
+  }
+  void OnDisable() override {
+    if (_camera) _camera->minHalfWidth = _before;
+    _camera = nullptr;
+  }
+
+  float _halfWidth, _before = 0;
+  Ref<Camera> _camera;
+};
+
 // To and fro, turning at each end. Swimmers are drawn facing left.
 Clip SwimAbout(float seconds) {
   const float half = seconds / 2;
@@ -118,5 +140,7 @@ Node FitWidth(Node node, float width) {
   node.Add<WidthFitter>(width)->Fit();
   return node;
 }
+
+Node WidenView(Node node, float halfWidth) { return node.With<ViewWidener>(halfWidth); }
 
 }  // namespace kit

@@ -24,4 +24,8 @@ engine::Node Sea(engine::Node node, const std::string& key = "kit/sea");
 // Shrinks the node on a screen narrower than `width` canvas units, so that a wide layout stays in view.
 engine::Node FitWidth(engine::Node node, float width);
 
+// While the node is active, a screen too narrow to show `halfWidth` world units on either side of the middle makes
+// the main camera step back. The scenery must reach above and below the usual height, to cover what more it shows.
+engine::Node WidenView(engine::Node node, float halfWidth);
+
 }  // namespace kit

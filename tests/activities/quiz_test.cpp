@@ -1,12 +1,15 @@
 #include "activities/quiz/quiz_panel_manager.h"
+#include "activities/quiz/quiz_sound_data.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "foundation/language/kw_language_manager.h"
 #include "tests/support/game_test.h"
 
 namespace {
 
 using namespace engine;
 using GFNE::Game::Quiz::QuizPanelManager;
+using GFNE::Game::Quiz::QuizSoundData;
 
 struct SmallBank {
   std::string lesson;
@@ -50,5 +53,23 @@ TEST_P(QuizWithASmallBank, EndsAfterTheQuestionsItCanAsk) {
 INSTANTIATE_TEST_SUITE_P(Banks, QuizWithASmallBank,
                          testing::Values(SmallBank{"lesson_13_4", 1, {}},
                                          SmallBank{"lesson_10_4", 1, {"words/img_E"}}));
+
+using QuizSounds = GameTest;
+
+// The instruction is one of the common clips, and so missing with them, but it is spoken in the contents language.
+TEST_F(QuizSounds, TheInstructionIsACommonClipInTheContentsLanguage) {
+  Kestrowind::Util::KWLanguageManager::SetContentsLanguage(SystemLanguage::Korean);
+  const Json data = LessonData("lesson_10_4");
+  Play(data);
+  const QuizSoundData sounds(data["quizSoundData"]);
+  EXPECT_EQ(sounds.GetCommonAudioClip("q_01").Key(), "quiz/ko/q_01");
+  EXPECT_EQ(sounds.GetCommonAudioClip("q_01").Key(), "quiz/ko/q_01") << "also when cached";
+  Kestrowind::Util::KWLanguageManager::SetContentsLanguage(SystemLanguage::Spanish);
+  EXPECT_EQ(sounds.GetCommonAudioClip("q_01").Key(), "quiz/es/q_01") << "after the language changed";
+
+  Json silent = data["quizSoundData"];
+  silent.Set("commonAudioClips", Json::Array());
+  EXPECT_FALSE(QuizSoundData(silent).GetCommonAudioClip("q_01"));
+}
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST_F(Widgets, TextWrapsAndShrinksIntoItsRectangle) {
   }
 }
 
+TEST_F(Widgets, LinesStandAsFarApartAsTheirSpacingSaysButTheirLettersNeverOverlap) {
+  const auto height = [](const char* text, float spacing) {
+    return Node(Object::Create("text"))
+        .Text(text, {.size = 100, .lineSpacing = spacing})
+        .Get<Text>()
+        ->PreferredSize()
+        .y;
+  };
+  const auto step = [&](float spacing) { return (height("ball\ngirl", spacing) - height("ball", spacing)) / 100; };
+  EXPECT_NEAR(step(2), 2 * step(1), 1e-3);
+  // From the foot of the upper line's g to the top of the lower line's l.
+  const float reach = Font::Get(U'l', true, 100, 0).bounds.max.y - Font::Get(U'g', true, 100, 0).bounds.min.y;
+  for (const float tight : {0.6f, 0.5f, 0.1f}) {
+    EXPECT_GE(step(tight), reach) << tight;
+    EXPECT_LT(step(tight), step(1)) << tight;
+  }
+}
+
 TEST_F(Widgets, ALetterTooLargeToShareAPageOfLettersGetsOneOfItsOwn) {
   const Font::Glyph& huge = Font::Get(U'W', true, 512, 0.15f);
   const Font::Glyph &a = Font::Get(U'a', false, 40, 0), &b = Font::Get(U'b', false, 40, 0);

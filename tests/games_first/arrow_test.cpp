@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 #include "games_first/arrow/arrow_arrow_controller.h"
+#include "games_first/arrow/arrow_data.h"
 #include "games_first/arrow/arrow_target_controller.h"
 #include "games_first/arrow/game_shoot_arrow.h"
 #include "tests/support/game_test.h"
@@ -47,6 +48,24 @@ TEST_F(ArrowTest, AnArrowWhoseTargetIsGoneReturnsToThePoolWithoutAHit) {
   EXPECT_FALSE(arrow->ActiveSelf());
   ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Find("hits")); }, 120));
   EXPECT_EQ(Find("hits")->Get<Text>()->GetText(), "1") << "only the second arrow hit";
+}
+
+using ArrowData = EngineTest;
+
+// The game goes on with what it has, so each missing part says so when it is asked for.
+TEST_F(ArrowData, EachMissingPartOfTheGamesDataIsNamedWhenAskedFor) {
+  const ShootArrowData empty(Json::Object());
+  const std::pair<std::function<void()>, const char*> asks[] = {
+      {[&] { empty.GetArrowPrefab(); }, "[Exception] Arrow game arrow prefab is null"},
+      {[&] { empty.GetTouchEffectPrefab(); }, "[Exception] Arrow game touch effect prefab is null"},
+      {[&] { empty.GetArrowTargetData(); }, "[Exception] Arrow game target data is null"},
+      {[&] { empty.GetAlphabetBoard(); }, "[Exception] Arrow game board sprite list is null or zero"},
+      {[&] { empty.GetListEndingBoard(); }, "[Exception] Arrow game ending board list is null or zero"},
+      {[&] { empty.GetListTargetController(); }, "[Exception] Arrow game target controller list is null or zero"}};
+  for (const auto& [ask, line] : asks) {
+    ask();
+    EXPECT_TRUE(TakeLogged(line)) << line;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "activities/ebook/ebook_framework.h"
 #include "activities/ebook/ebook_sound_name.h"
 #include "activities/ebook/page_objects/interactive_obj.h"
+#include "engine/core/strings.h"
 #include "engine/drawing/camera.h"
 #include "engine/routines/wait.h"
 #include "engine/runtime/screen.h"
@@ -34,7 +35,11 @@ void EbookController::Awake() {
 }
 
 // A line shrinks from this size until it fits its side.
-void EbookController::InitUIText() { LText->style.size = RText->style.size = 160; }
+void EbookController::InitUIText() {
+  LText->style.size = RText->style.size = 160;
+  LText->style.lineSpacing = 0.6f;
+  RText->style.lineSpacing = 0.5f;
+}
 
 void EbookController::InitGame(std::shared_ptr<EbookData> bookData, std::shared_ptr<SoundData> soundData) {
   InteractiveObj::canTouch = true;
@@ -157,8 +162,10 @@ void EbookController::ReplaySound() {
 }
 
 Routine EbookController::PlayTalkAnimation(Ref<Animator> animator) {
-  for (const char* state : {"ch_talk", "ch_curious"}) {
-    if (!animator || !animator->HasState(state)) continue;
+  const std::vector<std::string> states = animator->StateNames();
+  for (const std::string& state : states) {
+    if (!Contains(state, "_talk") && !Contains(state, "_curious")) continue;
+    if (!animator) co_return;
     animator->Rebind();
     animator->Play(state);
     co_await Seconds(animator->StateLength());

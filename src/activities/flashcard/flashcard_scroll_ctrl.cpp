@@ -19,6 +19,8 @@ Routine FlashcardScrollCtrl::CorStartScrollSnap() {
   Owner().Get<LayoutGroup>()->Arrange();
   Centre(0, 0);
   co_await NextFrame();
+  // The room goes behind the cards once they have been laid out over it.
+  if (const auto bg = Find("bg")) bg->sortingOrder = -1;
   PlayVoiceWithDelay(_curChild->GetVoiceClip());
 
   while (!FlashcardMgr::Instance->isEnd) {
@@ -29,7 +31,7 @@ Routine FlashcardScrollCtrl::CorStartScrollSnap() {
       PlayVoiceWithDelay(_curChild->GetVoiceClip());
     } else if (!playingVoice) {
       ActiveScroll(_curChild->CheckSwipeDir());
-      // A card let go on the way glides back.
+      // A row let go halfway keeps its centred card, so nothing else would bring that card back to the middle.
       const float glide = _scrollRect->IsDragging() ? 0 : std::min(Time::Delta() * 12, 1.f);
       Owner().SetAnchoredPosition(Lerp(Owner().AnchoredPosition(), PlaceOf(centred), glide));
     }

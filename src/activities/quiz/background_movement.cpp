@@ -70,6 +70,13 @@ void BackgroundMovement::PlaceTrees(int index, const Placement& placement) const
   placement.Mirrored().ApplyTo(*_lstTreeRight.at(index));
 }
 
+// Of the first two pictures, or of the one there is.
+void BackgroundMovement::ShowAnyImage(Object& side) const {
+  const int choices = std::min(static_cast<int>(_moveImages.size()), 2);
+  const auto image = side.GetInChildren<Image>(true);
+  if (choices > 0 && image) image->SetSprite(_moveImages[Random::Range(0, choices)]);
+}
+
 // The pair whose number is the phase has passed by, and waits unseen at the far end.
 void BackgroundMovement::StepTrees(int phase, float t) const {
   const auto& [from, to] = _backgroundMoveSetting->SideBackgroundMoveOrder.at(phase);
@@ -80,9 +87,7 @@ void BackgroundMovement::StepTrees(int phase, float t) const {
   for (const Objects* side : {&_lstTreeLeft, &_lstTreeRight}) {
     Object& waiting = *side->at(phase);
     waiting.SetActive(false);
-    if (_moveType == MoveType::Randomize) {
-      waiting.GetInChildren<Image>(true)->SetSprite(_moveImages.at(Random::Range(0, 2)));
-    }
+    if (_moveType == MoveType::Randomize) ShowAnyImage(waiting);
     for (int place = 0; const int k : order) side->at(k)->SetSiblingIndex(place++);
   }
 }

@@ -40,6 +40,7 @@ class BackgroundMovement final : public engine::Component {
   void AssignToGoalInitValue();
   void PlaceTrees(int index, const Placement& placement) const;
   void StepTrees(int phase, float t) const;
+  void ShowAnyImage(engine::Object& side) const;
   void StepFloor(float t) const;
   // Calls `step` with a share that grows from 0 to just under 1, and holds still during a pause.
   engine::Routine Glide(float speed, std::function<void(float)> step) const;

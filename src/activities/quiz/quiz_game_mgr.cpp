@@ -29,6 +29,7 @@ Routine QuizGameMgr::OnGameIntro() {
 
 Routine QuizGameMgr::OnGameLoop() {
   co_await Until([this] { return IsEnd; });
+  // A bank too short for every question ends the quiz early; the child has answered all it could ask, so it is won.
   _1_Activity::Framework::Common::ActivityProgressManager::Instance()->SaveStarCount();
   co_await NextFrame();
 }

@@ -19,11 +19,11 @@ AudioClip QuizClipTable::FindClipInList(const Clips& list, const std::string& cl
 }
 
 AudioClip QuizClipTable::FindNarrationOrClip(const Clips& list, const std::string& clipName) const {
-  if (_narration) {
-    const Clips& voices = _narration->GetList();
-    if (const auto voice = std::ranges::find(voices, clipName, &AudioClip::Name); voice != voices.end()) return *voice;
-  }
-  return FindClipInList(list, clipName);
+  const AudioClip clip = FindClipInList(list, clipName);
+  if (!clip || !_narration) return clip;
+  const Clips& voices = _narration->GetList();
+  const auto voice = std::ranges::find(voices, clipName, &AudioClip::Name);
+  return voice == voices.end() ? clip : *voice;
 }
 
 QuizSoundData::QuizSoundData(const Json& json)

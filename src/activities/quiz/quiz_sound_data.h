@@ -18,7 +18,8 @@ class QuizClipTable : public engine::DataAsset {
 
   // One cache serves all lists.
   engine::AudioClip FindClipInList(const Clips& list, const std::string& clipName) const;
-  // Instructions are spoken in the contents language, which may change, so they stay out of the cache.
+  // As `FindClipInList`; a clip that is also an instruction is then spoken in the contents language, which may
+  // change, so the cache keeps only the list's own clip.
   engine::AudioClip FindNarrationOrClip(const Clips& list, const std::string& clipName) const;
 
  private:

@@ -4,12 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/objects/scenes.h"
 #include "foundation/assets/addressable_manager.h"
-#include "foundation/services/common_constant.h"
 
 namespace Tolvenza::Dev {
 
 void DownloadIcon::Start() {
   if (!m_downloadBar) m_downloadBar = Owner().Find("downloadbar")->Get<engine::Slider>();
+  _scene = engine::Scenes::ActiveName();
   key = engine::Contains(Owner().Name(), "video_") ? VideoPlayInfo::ClipKey(Owner().Name()) : Owner().Name();
   ShowReady(m_isVaildBundle);
   if (m_isVaildBundle) return;
@@ -31,7 +31,7 @@ void DownloadIcon::ShowReady(bool ready) {
 }
 
 void DownloadIcon::DownloadEvent(bool) {
-  if (engine::Scenes::ActiveName() != CommonConstant::SceneVideo) return;
+  if (engine::Scenes::ActiveName() != _scene) return;
   engine::Log::Debug("[Download] bundle download");
   ShowReady(m_isVaildBundle = true);
 }
@@ -42,7 +42,7 @@ void DownloadIcon::FauilerEvent(const std::string&, int) {
 }
 
 void DownloadIcon::OnProgressDownload(float value) {
-  if (engine::Scenes::ActiveName() == CommonConstant::SceneVideo) m_downloadBar->SetValue(value);
+  if (engine::Scenes::ActiveName() == _scene) m_downloadBar->SetValue(value);
 }
 
 }  // namespace Tolvenza::Dev

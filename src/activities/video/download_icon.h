@@ -24,6 +24,9 @@ class DownloadIcon final : public engine::Component {
   void Start() override;
   void ShowReady(bool ready);
 
+  // The menu that made it, the song menu's or the book menu's: a download that ends after the child left it shows
+  // nothing.
+  std::string _scene;
   static inline bool m_isVaildBundle = false;
 };
 

@@ -94,6 +94,7 @@ void MediaPlayerUI::EnableNextPreButtons(bool isEnable) {
   }
 }
 
+// Only a failure is logged as an error; the player's ordinary events are news.
 void MediaPlayerUI::HandleEvent(engine::VideoEvent event) {
   using enum engine::VideoEvent;
   const std::string name = engine::ToText(event), code = event == Error ? "LoadFailed" : "None";
@@ -104,7 +105,7 @@ void MediaPlayerUI::HandleEvent(engine::VideoEvent event) {
       [[fallthrough]];
     case ReadyToPlay:
     case Closing:
-      return Log::Error(" ", name, ": ", code);
+      return Log::Info(" ", name, ": ", code);
     case Started:
       return OnStarted();
     case FinishedPlaying:
@@ -121,29 +122,29 @@ void MediaPlayerUI::HandleEvent(engine::VideoEvent event) {
     case StartedSeeking:
     case StartedBuffering:
     case FinishedBuffering:
-      return Log::Error("SongPlayer ", name, ": ", code);
+      return Log::Info("SongPlayer ", name, ": ", code);
   }
 }
 
 void MediaPlayerUI::OnStarted() {
-  Log::Error("SongPlayer  Started: None");
+  Log::Info("SongPlayer  Started: None");
   isPlaying = true;
   if (std::exchange(isFinished, false)) Pause();
 }
 
 void MediaPlayerUI::OnFinishedPlaying() {
-  Log::Error("SongPlayer FinishedPlaying: None");
+  Log::Info("SongPlayer FinishedPlaying: None");
   ResetUI();
   if (const auto framework = engine::FindOfType<PlayerFramework>()) framework->ShowEnding();
   if (!ActivityNavigator::Instance()->IsLearningPath()) return;
   ActivityProgressManager::Instance()->SaveStarCount();
   isFinished = true;
-  Log::Error("device model: ", engine::Application::Device().model);
+  Log::Info("device model: ", engine::Application::Device().model);
   if (DeviceHelper::CheckiPhoneDevices()) {
     _mediaPlayer->Stop();
     _mediaPlayer->Close();
   }
-  Log::Error("FinishedPlaying: None");
+  Log::Info("FinishedPlaying: None");
 }
 
 void MediaPlayerUI::ResetUI() {

@@ -24,6 +24,12 @@ void UIVideoPlayer::Update() {
   }
 }
 
+// The next player starts with its controls showing.
+void UIVideoPlayer::OnDestroy() {
+  StopRoutine(m_corShowPanel);
+  if (m_controllPanel) m_controllPanel->alpha = 1;
+}
+
 engine::Routine UIVideoPlayer::CorShowPanel() {
   co_await FadePanel(0.05f);
   co_await engine::Seconds(3);

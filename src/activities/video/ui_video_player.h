@@ -25,6 +25,7 @@ class UIVideoPlayer final : public engine::Component {
   void Awake() override;
   void Start() override { RestartRoutine(m_corShowPanel, CorShowPanel()); }
   void Update() override;
+  void OnDestroy() override;
   engine::Routine CorShowPanel();
   engine::Routine FadePanel(float step);
 

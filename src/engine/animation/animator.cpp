@@ -140,6 +140,14 @@ bool Animator::HasState(std::string_view state) const {
                              [state](const auto& layer) { return layer->IndexOf(state) < layer->states.size(); });
 }
 
+std::vector<std::string> Animator::StateNames() const {
+  std::vector<std::string> names;
+  for (const auto& layer : _layers) {
+    for (const auto& state : layer->states) names.push_back(state->name);
+  }
+  return names;
+}
+
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   for (int i = 0; i < std::ssize(_layers); ++i) {
     Layer& candidate = *_layers[i];

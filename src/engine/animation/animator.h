@@ -55,6 +55,8 @@ class Animator final : public Component {
   // Back to the first states, with all parameters cleared.
   void Rebind();
   bool HasState(std::string_view state) const;
+  // Every layer's states, in the order they were added.
+  std::vector<std::string> StateNames() const;
 
   // A trigger that no transition names plays the state of its own name.
   void SetTrigger(const std::string& name);

@@ -13,6 +13,8 @@ struct TextStyle {
   Color outlineColor = kWhite;
   TextAlign align = TextAlign::Center;
   bool bold = true;
+  // A share of the usual distance between lines. Lines never come so close that Andika's letters overlap.
+  float lineSpacing = 1;
 };
 
 }  // namespace engine

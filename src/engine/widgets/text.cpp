@@ -20,8 +20,11 @@ struct TextLayout {
   Vec2 room;
   float wantedSize = 0;
   bool bold = false;
+  float lineSpacing = 1;
 
   float size = 0;
+  // From one baseline to the next, as a share of the size.
+  float lineStep = 0;
   std::vector<Line> lines;
   Vec2 extent;
 };
@@ -31,6 +34,8 @@ namespace {
 constexpr float kLineHeight = 1.25f;
 // Below the middle of the line, so that capitals and digits look centred.
 constexpr float kBaseline = 0.34f;
+// From the top of Andika's tallest letters to the foot of its deepest, with a hair between lines.
+constexpr float kLetterReach = 1.05f;
 
 TextLayout::Line MeasureLine(std::u32string_view text, std::span<const float> advances) {
   TextLayout::Line line{std::u32string(text)};
@@ -62,12 +67,15 @@ TextLayout LayOut(const std::string& utf8, const TextStyle& style, Vec2 room) {
   std::vector<float> advances;
   for (const char32_t code : text) advances.push_back(code == '\n' ? 0 : Font::Advance(code, style.bold));
 
-  TextLayout layout{room, style.size, style.bold, style.size};
+  TextLayout layout{room,       style.size,
+                    style.bold, style.lineSpacing,
+                    style.size, std::max(kLineHeight * style.lineSpacing, kLetterReach)};
   for (;; layout.size *= 0.94f) {
     layout.lines = BreakLines(text, advances, room.x > 0 ? room.x / layout.size : 1e9f);
     const auto count = static_cast<float>(layout.lines.size());
-    layout.extent =
-        Vec2{std::ranges::max(layout.lines, {}, &TextLayout::Line::width).width, count * kLineHeight} * layout.size;
+    layout.extent = Vec2{std::ranges::max(layout.lines, {}, &TextLayout::Line::width).width,
+                         (count - 1) * layout.lineStep + kLineHeight} *
+                    layout.size;
     const bool fits = (room.x <= 0 || layout.extent.x <= room.x) &&
                       (room.y <= 0 || layout.extent.y - (kLineHeight - 1) * layout.size <= room.y);
     if (fits || layout.size <= style.size / 4) return layout;
@@ -107,7 +115,8 @@ void Text::SetTerm(std::string term) {
 const TextLayout& Text::Layout() const {
   const std::string& text = GetText();
   const Vec2 room = Owner().Size();
-  if (!_layout || _layout->room != room || _layout->wantedSize != style.size || _layout->bold != style.bold) {
+  if (!_layout || _layout->room != room || _layout->wantedSize != style.size || _layout->bold != style.bold ||
+      _layout->lineSpacing != style.lineSpacing) {
     _layout = std::make_shared<const TextLayout>(LayOut(text, style, room));
   }
   return *_layout;
@@ -136,7 +145,7 @@ void Text::Draw(Painter& painter) const {
           painter.Fill(glyph.page, {pen + glyph.bounds.min * layout.size, pen + glyph.bounds.max * layout.size},
                        ink * color, glyph.uv);
       }
-      baseline -= kLineHeight * layout.size;
+      baseline -= layout.lineStep * layout.size;
     }
   };
   if (style.outline > 0) drawLetters(style.outline / style.size, style.outlineColor);

@@ -7,10 +7,10 @@ struct Arrow_WordList {
   std::vector<engine::Sprite> listWord;
 };
 
-// Each list has an entry for every letter.
+// Each list has an entry for every letter. Missing, it reads as empty.
 struct Arrow_TargetData {
   explicit Arrow_TargetData(const engine::Json& json)
-      : TargetSpeed(json["targetSpeed"].Float()),
+      : TargetSpeed(json["targetSpeed"].FloatOr(0)),
         ListTargetNormalImage(engine::Assets::Sprites(json["listTargetNormalImage"])) {
     for (const auto& words : json["listTargetLowImage"].Items())
       ListTargetLowImage.push_back({engine::Assets::Sprites(words["listWord"])});

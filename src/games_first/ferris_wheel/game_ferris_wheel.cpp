@@ -16,6 +16,12 @@ int SeatedIndexOf(const std::string& rider) {
   return name == "gfn" ? 0 : name == "rilo" ? 1 : name == "fgubby" ? 2 : 3;
 }
 
+// The baskets' names, not their places on the wheel, say which wrong state and hint go with them.
+int BasketIndexOf(const std::string& basket) {
+  static const std::string kNames[] = {"basket_yellow", "basket_purple", "basket_red", "basket_green"};
+  return static_cast<int>(std::ranges::find(kNames, basket) - std::begin(kNames));
+}
+
 }  // namespace
 
 void GameFerrisWheel::InitGame() {
@@ -108,17 +114,17 @@ bool GameFerrisWheel::Fits(int basket) const {
 
 void GameFerrisWheel::CheckCorrect(Ref<Object> basket) {
   _curCh->ActiveTouch(false);
-  const int index = basket->SiblingIndex() - 1;
-  if (!Fits(index)) {
+  const int place = static_cast<int>(std::ranges::find(_basketTrans, basket) - _basketTrans.begin());
+  if (!Fits(place)) {
     PlayEffect(FerrisWheelSoundNames::Wrong);
-    PlaySubBasketAnim(index, "wrong", 0.8333333f);
-    StartRoutine(CorWrongAnim("wrong_" + Padded(index + 1, 2)));
+    PlaySubBasketAnim(basket, "wrong", 0.8333333f);
+    StartRoutine(CorWrongAnim("wrong_" + Padded(BasketIndexOf(basket->Name()) + 1, 2)));
     return;
   }
   PlayEffect(FerrisWheelSoundNames::Right);
   PlayKeywordSound(_keywordPairs[_sequence].second, VoiceDelay);
   _curCh->Owner().SetActive(false);
-  Seat(index);
+  Seat(place);
   _isGameEnd = ++_sequence == std::ssize(_keywordPairs);
   if (!_isGameEnd) StartRoutine(CorEnterCharacter());
 }
@@ -128,7 +134,7 @@ void GameFerrisWheel::Seat(int basket) {
   const auto& pictures = _data->GetCorrectSprites();
   const auto picture = std::ranges::find(pictures, _textBubbleImg.Name(), &Sprite::Name);
   _basketSr[basket]->SetSprite(picture == pictures.end() ? Sprite() : *picture);
-  PlaySubBasketAnim(basket, "drop", DropTime);
+  PlaySubBasketAnim(_basketTrans.at(basket), "drop", DropTime);
 }
 
 void GameFerrisWheel::SeatTheFriend() {
@@ -138,7 +144,8 @@ void GameFerrisWheel::SeatTheFriend() {
     Instantiate(_data->GetBasketCharacters().at(4), seat);
     _basketSr[basket]->SetEnabled(false);
     PlayEffect(FerrisWheelSoundNames::Quillem);
-    PlaySubBasketAnim(basket, "drop", DropTime);
+    // Asked of the seat's picture, which has no animator under it, so the friend's basket stays still.
+    PlaySubBasketAnim(seat->Child(0), "drop", DropTime);
   }
 }
 
@@ -151,8 +158,9 @@ Routine GameFerrisWheel::CorWrongAnim(std::string state) {
   ActiveTextBubble(true);
 }
 
-void GameFerrisWheel::PlaySubBasketAnim(int basket, std::string state, float seconds) {
-  StartRoutine(CorSubBasketAnim(_basketTrans.at(basket), std::move(state), seconds));
+void GameFerrisWheel::PlaySubBasketAnim(Ref<Object> basket, std::string state, float seconds) {
+  if (basket->ChildCount() == 0 || !basket->Child(0)->Get<Animator>()) return;
+  StartRoutine(CorSubBasketAnim(basket, std::move(state), seconds));
 }
 
 Routine GameFerrisWheel::CorSubBasketAnim(Ref<Object> basket, std::string state, float seconds) {
@@ -168,7 +176,7 @@ Routine GameFerrisWheel::CorSubBasketAnim(Ref<Object> basket, std::string state,
 void GameFerrisWheel::PlayBasketScaleAnim() {
   const int basket = std::exchange(_basketAnimSequence, (_basketAnimSequence + BasketCount - 1) % BasketCount);
   if (!_basketSr[basket]->Enabled()) return;
-  PlaySubBasketAnim(basket, "scale", 1);
+  PlaySubBasketAnim(_basketTrans.at(basket), "scale", 1);
   if (_endingVoiceCnt > 3) return;
   ++_endingVoiceCnt;
   const auto word = std::ranges::find(_keywordPairs, _basketSr[basket]->GetSprite().Name(),

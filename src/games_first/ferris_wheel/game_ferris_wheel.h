@@ -41,7 +41,7 @@ class GameFerrisWheel final : public Kestrowind::Dev::BaseGameFramework {
   void Seat(int basket);
   void SeatTheFriend();
   void PlayKeywordSound(int index, float delay) { StartRoutine(CorVoice(index + VoiceOffset, delay)); }
-  void PlaySubBasketAnim(int basket, std::string state, float seconds);
+  void PlaySubBasketAnim(engine::Ref<engine::Object> basket, std::string state, float seconds);
   engine::Routine CorSubBasketAnim(engine::Ref<engine::Object> basket, std::string state, float seconds);
   engine::Routine CorVoice(int entry, float delay);
   engine::Routine CorEnterCharacter();

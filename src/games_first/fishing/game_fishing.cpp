@@ -19,23 +19,29 @@ void GameFishing::InitGame() {
   _data = DataAs<FishingGameData>();
   if (!_data) return;
   SetItems();
-  _gfnAnim = Find("fishing_gfn")->Get<Animator>();
+  // A throw checks the line, the hook and the character itself, and says which one is missing.
+  if (const auto gfn = Find("fishing_gfn")) _gfnAnim = gfn->Get<Animator>();
   _lineTrans = Find("fishing_line");
   _hookTrans = Find("hook");
   _spawnParent = Find("SpawnParent");
-  Find("TouchPad")->Get<Kestrowind::Dev::TouchReciever>()->SetOnTouchBegin(this, [this](const Touch& touch) {
-    DoFishing(Camera::Main()->ScreenToWorldPoint(touch.position).Xy());
-  });
+  const auto pad = Find("TouchPad");
+  if (const auto receiver = pad ? pad->Get<Kestrowind::Dev::TouchReciever>() : nullptr) {
+    receiver->SetOnTouchBegin(
+        this, [this](const Touch& touch) { DoFishing(Camera::Main()->ScreenToWorldPoint(touch.position).Xy()); });
+  }
 }
 
 void GameFishing::SetItems() {
   _itemsPanel = Find("items")->Find("panel");
+  const auto slots = _itemsPanel->Children();
+  for (const auto& slot : slots) _itemCheck.push_back(slot->Child(0));
   _itemPairs = PairListMaker::MakeKeyValuePairs(_data->GetItemSprites());
-  if (_itemPairs.empty()) return Log::Error("item list is null or zero");
+  if (slots.empty() || _itemPairs.empty()) return Log::Error("item list is null or zero");
   _itemPairs.erase(_itemPairs.begin() + Random::Index(_itemPairs));
-  for (const auto& slot : _itemsPanel->Children()) {
-    slot->Get<Image>()->SetSprite(_itemPairs.at(_itemCheck.size()).first);
-    _itemCheck.push_back(slot->Child(0));
+  // A pair without a picture leaves its slot to the next one.
+  auto slot = slots.begin();
+  for (const auto& [picture, index] : _itemPairs) {
+    if (picture && slot != slots.end()) (*slot++)->Get<Image>()->SetSprite(picture);
   }
   SetUI();
 }
@@ -136,12 +142,26 @@ bool GameFishing::BeginThrow(Vec3 target) {
   if (isCatching || !_isPlaying || isGameEnd) return false;
   isCatching = true;
   RestartHint();
+  // Without the line the catch stays under way, so no later throw starts half built.
+  if (!_lineTrans) {
+    Log::Error("[Exception] Line Transform is null");
+    return false;
+  }
   const Vec3 way = target - _lineTrans->Position();
   _lineTrans->SetRotation(Degrees(std::atan2(way.x, -way.y)));
   return true;
 }
 
+bool GameFishing::CanThrow() const {
+  if (!_hookTrans)
+    Log::Error("[Exception] Hook Transform is null");
+  else if (!_gfnAnim)
+    Log::Error("[Exception] GFN Animator is null");
+  return _hookTrans && _gfnAnim;
+}
+
 Routine GameFishing::CorThrowAtSwimmer(Ref<Object> target, Action caught, Action out) {
+  if (!CanThrow()) co_return;
   const bool escapes = Contains(target->Name(), "fishing_fish");
   const Vec3 home = _hookTrans->Position();
   const Vec3 end = target->Position() + Vec3{0, 0.2f};
@@ -157,6 +177,7 @@ Routine GameFishing::CorThrowAtSwimmer(Ref<Object> target, Action caught, Action
 }
 
 Routine GameFishing::CorThrowAtSea(Vec3 position) {
+  if (!CanThrow()) co_return;
   const Vec3 home = _hookTrans->Position();
   co_await CorCast(position);
   PlayGFNAnim("fishing_gfn_embarrassed");
@@ -208,7 +229,7 @@ Routine GameFishing::CorCorrect(int slot) {
 }
 
 void GameFishing::PlayGFNAnim(const std::string& state) const {
-  if (_gfnAnim->StateName() != state) _gfnAnim->Play(state);
+  if (_gfnAnim && _gfnAnim->StateName() != state) _gfnAnim->Play(state);
 }
 
 Routine GameFishing::CorHintTouch() {

@@ -55,6 +55,7 @@ class GameFishing final : public Kestrowind::Dev::BaseGameFramework {
   engine::Ref<engine::Object> SpawnBubble();
 
   bool BeginThrow(engine::Vec3 target);
+  bool CanThrow() const;
   engine::Routine CorThrowAtSwimmer(engine::Ref<engine::Object> target, engine::Action caught, engine::Action out);
   engine::Routine CorThrowAtSea(engine::Vec3 position);
   engine::Routine CorCast(engine::Vec3 end);

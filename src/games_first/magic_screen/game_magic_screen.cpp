@@ -53,7 +53,9 @@ void GameMagicScreen::ChooseEnding(const MagicScreenData& data) {
   _endingAnim = ending->Get<Animator>();
   _endingAnim->SetEnabled(false);
 
+  // The dressing is only words around the scene: with no pictures the slots stay as they are.
   const std::vector<Sprite> pictures = data.subject.Pictures();
+  if (pictures.empty()) return;
   for (size_t next = 0; const auto& slot : ending->FindBelow("words")->Children()) {
     slot->FindBelow("picture")->Get<SpriteRenderer>()->SetSprite(pictures.at(next++ % pictures.size()));
   }

@@ -95,6 +95,28 @@ void BuildSceneryRoot(Node root) {
   root.Animator({{"finish", Clip(1.6f).MoveX({{0, 0}, {1.6f, -kWayToFinish, Ease::Out}})}})->SetEnabled(false);
 }
 
+// The wind crosses the road whether the car drives or waits: cloud shadows and sun slowly, petals and leaves
+// tumbling, and a butterfly the other way.
+void BuildBreeze(Node breeze) {
+  kit::Sheet(breeze.Order(SortingLayer::Background, -11), Art("breeze"));
+  const auto cross = [&](const char* name, float seconds, float phase, float way = -1) {
+    const Node piece = breeze[name];
+    const float from = piece->LocalPosition().x, reach = 2500;
+    Clip clip = Clip(seconds).Loop().MoveX(Curve::Linear({-way * reach - from, way * reach - from}));
+    if (!Contains(name, "shade") && !Contains(name, "sun")) clip.With(kit::Bob(40, seconds / 5));
+    if (Contains(name, "petal") || Contains(name, "leaf")) clip.Rotate(Curve::Linear({0, -540}));
+    piece.Animate(clip).Get<Animator>()->phase = phase;
+  };
+  cross("shade_1", 46, 0.1f);
+  cross("shade_2", 58, 0.6f);
+  cross("sun_1", 52, 0.35f);
+  for (float phase = 0; const char* name : {"petal_1", "leaf_1", "petal_2", "petal_3", "leaf_2", "petal_4"}) {
+    cross(name, 10 + 3 * phase, phase);
+    phase += 0.17f;
+  }
+  cross("butterfly", 34, 0.3f, 1);
+}
+
 void BuildCarRunGame(Node root) {
   const auto game = root.Canvas().Add<GameRunCar>();
   kit::Backdrop(root.Child("sky"), Art("sky")).Order(SortingLayer::Background, -21);
@@ -104,6 +126,13 @@ void BuildCarRunGame(Node root) {
     hills.With<RunB_BgObjController>(slowly, RunB_BgObjController::ENUM_OBJ_TYPE::MOVE);
   }
   BuildSceneryRoot(root.Child("Backgrounds").Child("scenery"));
+  BuildBreeze(root.Child("breeze"));
+  // The near verge passes fastest, in front of all that drives on the road.
+  const auto fast = std::make_shared<RunB_BgObjData>(RunB_BgObjData{.MoveSpeed = kNear.speed});
+  for (const float x : {0.f, 3500.f}) {
+    const Node verge = root.Child("verge").At(x, -720).Sprite(Art("verge")).Order(SortingLayer::Default, kNear.order);
+    verge.With<RunB_BgObjController>(fast, RunB_BgObjController::ENUM_OBJ_TYPE::MOVE);
+  }
 
   const Node spawner = root.Child("Spawner").With<RunB_Spawner>();
   for (const float y : {kLanePitch, 0.f, -kLanePitch}) spawner.Child("lane").At(0, y);

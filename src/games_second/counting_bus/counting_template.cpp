@@ -105,12 +105,13 @@ void BuildSign(Node sign) {
 }
 
 void BuildCountingGame(Node root) {
-  root.Canvas().With<GameCounting>();
+  // The bus with its stop and the sign beside it need this much room; a 4:3 screen shows them smaller.
+  kit::WidenView(root.Canvas().With<GameCounting>(), 11.2f);
   kit::Backdrop(root.Child("sky"), "counting_bus/sky");
   const Node street = root.Child("Backgrounds");
   for (float stop = -1; stop <= 4; ++stop)
     kit::Sheet(street.Child("stop").At(stop * kStopGap, 0), "counting_bus/street");
-  BuildSign(root.Child("img_sign_number").At(770, 480));
+  BuildSign(root.Child("img_sign_number").At(880, 480));
 }
 
 }  // namespace

@@ -100,8 +100,9 @@ void GameMemoryCard::Compare(const Card& card) {
     StartRoutine(EnableTouchActionForAWhile(2));
   } else {
     PlayEffect(MemoryCardSoundNames::Wrong);
-    std::exchange(_tmpResult, {})->RunWrongAnimation();
-    card->RunWrongAnimation();
+    const Card first = std::exchange(_tmpResult, {});
+    first->StartRoutine(first->RunWrongAnimation());
+    card->StartRoutine(card->RunWrongAnimation());
     StartRoutine(EnableTouchActionForAWhile(1));
   }
 }

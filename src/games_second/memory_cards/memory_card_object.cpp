@@ -40,8 +40,11 @@ Routine MemoryCardObject::RunCorrectAnimation(Action done) {
   if (done) done();
 }
 
-void MemoryCardObject::RunWrongAnimation() const {
+Routine MemoryCardObject::RunWrongAnimation() {
   GameMemoryCard::HideBackCard(position, false);
+  // The shown back starts its own state first; the turn back goes over it on the next frame.
+  co_await NextFrame();
+  if (!Owner().Get<Animator>()) co_return;
   PlayOnFace("_wrong");
   PlayOnBack(position, "ani_card_back_flip_2");
 }

@@ -17,7 +17,7 @@ class MemoryCardObject final : public engine::Component {
   // What follows the last "_" in the face's name.
   std::string GetId() const { return frontCardObject.substr(frontCardObject.rfind('_') + 1); }
   engine::Routine RunCorrectAnimation(engine::Action done);
-  void RunWrongAnimation() const;
+  engine::Routine RunWrongAnimation();
 
   // From 1 to 6.
   const int position;

@@ -101,6 +101,7 @@ void ChooseFromTheMenu(Child& child) {
     child.WaitForScene("BookMenuScene");
     child.Wait(0.5);
     child.Shot("menu");
+    child.Expect(Child::Sees(Find(name)->Find("play")), "the book shows that it is ready to read");
     child.Tap(name);
     const Child::Thing title = child.WaitFor("stage")->Parent()->Find("title");
     const Json book = Assets::Get<Json>(Assets::Get<Json>("book_menu/shelf")[name]["activity"]["book"].Text());

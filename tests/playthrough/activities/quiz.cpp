@@ -59,6 +59,7 @@ void PlayQuiz(Child& child) {
     const auto count = Find("progress/count")->Get<Text>();
     child.WaitUntil("the counter", [&] { return count->GetText() == Str(question, "/3"); });
   }
+  child.Expect(child.TimesHeard("q_01") > 0, "the quiz said what to do");
   child.WaitToHear("quiz_done");
   child.Wait(0.5);
   child.Shot("goal");

@@ -72,11 +72,6 @@ Child::Child(WalkOptions options, Tally& tally) : _options(std::move(options)), 
     if (level == Log::Level::Fault || (error && !_errorsAllowed)) _errors.push_back(line);
     if (!_errors.empty()) _tally.errorPending = true;
   });
-  // The song player reports its ordinary events at the error level.
-  for (const char* event : {"ReadyToPlay: None", "FirstFrameReady: None", "Started: None", "Seeking: None",
-                            "Buffering: None", "FinishedPlaying: None", "Closing: None", "device model: "}) {
-    AllowLog(event);
-  }
   Reopen([](EngineOptions&) {});
   AudioSource::Played().AddListener([this](const AudioClip& clip) { ++_heard[clip.Name()]; });
 }

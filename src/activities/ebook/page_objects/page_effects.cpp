@@ -12,7 +12,8 @@ namespace {
 
 engine::Ref<engine::Object> EffectBeside(const char* character, const char* effect) {
   const auto found = engine::Find(character);
-  return found ? found->Parent()->Find(effect) : nullptr;
+  const auto parent = found ? found->Parent() : nullptr;
+  return parent ? parent->Find(effect) : nullptr;
 }
 
 }  // namespace
