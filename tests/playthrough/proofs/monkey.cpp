@@ -191,15 +191,20 @@ void LongLife(Child& child, long frames, uint64_t seed) {
   StartToTheMap(child);
   Monkey monkey(child, seed, false);
   const long start = child.GetTally().frames;
-  long settled = 0, last = 0;
+  // Memory on the map after each quarter of the frames.
+  std::vector<long> quarters;
+  long last = 0;
   for (long played = 0; played < frames; played = child.GetTally().frames - start) {
     monkey.LeaveHome();
     monkey.Romp();
     monkey.FindTheWayHome();
     last = ResidentKilobytes();
-    if (settled == 0 && played >= frames / 4) settled = last;
+    if (played >= frames * static_cast<long>(quarters.size() + 1) / 4) quarters.push_back(last);
   }
-  std::printf("  memory on the map: %ld MiB after a quarter, %ld MiB at the end\n", settled / 1024, last / 1024);
+  std::printf("  memory on the map after each quarter, MiB:");
+  for (const long kilobytes : quarters) std::printf(" %.1f", static_cast<double>(kilobytes) / 1024);
+  std::printf(", at the end %.1f\n", static_cast<double>(last) / 1024);
+  const long settled = quarters.at(0);
   if (kMemoryMeasured)
     child.Expect(last <= settled * 11 / 10, "memory stays within 10 % of what it was after a quarter");
 }
