@@ -1,8 +1,8 @@
 // Opens a link in a real window on a desktop that cannot open it, and ends well when the app is told so.
 #include "engine/objects/object.h"
 #include "engine/routines/wait.h"
-#include "engine/runtime/engine.h"
 #include "platform/device/android.h"
+#include "tests/window/window.h"
 
 namespace {
 
@@ -26,11 +26,7 @@ class Opener final : public engine::Component {
 }  // namespace
 
 int main(int, char** argv) {
-  engine::Engine app({.dataDir = argv[1],
-                      .display = engine::EngineOptions::Display::Window,
-                      .width = 640,
-                      .height = 480,
-                      .title = "Link"});
+  engine::Engine app(RealWindow(argv[1], 640, 480, "Link"));
   const auto opener = engine::Object::Create("opener")->Add<Opener>();
   app.Run();
   return opener->told ? 0 : 1;

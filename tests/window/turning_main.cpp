@@ -3,8 +3,8 @@
 
 #include "engine/objects/object.h"
 #include "engine/routines/wait.h"
-#include "engine/runtime/engine.h"
 #include "engine/runtime/screen.h"
+#include "tests/window/window.h"
 
 namespace {
 
@@ -33,11 +33,7 @@ class Turner final : public engine::Component {
 }  // namespace
 
 int main(int, char** argv) {
-  engine::Engine app({.dataDir = argv[1],
-                      .display = engine::EngineOptions::Display::Window,
-                      .width = 1920,
-                      .height = 1080,
-                      .title = "Turning"});
+  engine::Engine app(RealWindow(argv[1], 1920, 1080, "Turning"));
   const auto turner = engine::Object::Create("turner")->Add<Turner>();
   app.Run();
   return turner->same ? 0 : 1;
