@@ -39,11 +39,11 @@ static_assert(std::is_same_v<Cepstrum::value_type, float>, "the decoder keeps it
 
 // What each speech sound of a run costs beside a phrase, as a power of ten. Dearer, a run beats fewer phrases.
 constexpr double kSoundCost = -1.5;
-// A phrase is heard only when no run of speech sounds fits the sound better by more than this a frame, when
-// it fits no worse than this a frame, and when its words take no more frames a speech sound than this:
-// noise, music and other languages fail one or another; the figures come from the tuning set of
-// scripts/speech-sets.
-constexpr double kMostShortfall = 1.5;
+// What a run of speech sounds costs to begin, as a power of ten. A phrase is heard only when it fits better
+// than every such run, when it fits no worse than kLeastFit a frame, and when its words take no more frames
+// a speech sound than kMostFramesASound: noise, music and other languages fail one or another. The figures
+// come from the tuning set of scripts/speech-sets.
+constexpr double kSoundsStart = -1;
 constexpr double kLeastFit = -70;
 constexpr int kMostFramesASound = 30;
 
@@ -117,28 +117,27 @@ struct Grammar {
   std::vector<std::string> sounds;
 };
 
-// Any one phrase of the grammar, or nothing but silence; or else any run of speech sounds.
-fsg_model_t* Choices(ps_decoder_t* decoder, const Grammar& grammar, bool sounds) {
+// Any one phrase of the grammar, nothing but silence, or any run of speech sounds, which costs a little to
+// begin and more the longer it is.
+fsg_model_t* Choices(ps_decoder_t* decoder, const Grammar& grammar) {
   logmath_t* logmath = ps_get_logmath(decoder);
   const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
   const auto cost = [&](double log10) { return static_cast<int32>(logmath_log10_to_log(logmath, log10) * weight); };
-  constexpr int kStart = 0, kEnd = 1;
-  int states = 2;
+  constexpr int kStart = 0, kEnd = 1, kSounds = 2;
+  int states = 3;
   for (const auto& words : grammar.phrases) states += static_cast<int>(words.size()) - 1;
-  fsg_model_t* fsg = fsg_model_init(sounds ? "sounds" : "course", logmath, weight, sounds ? 2 : states);
+  fsg_model_t* fsg = fsg_model_init("course", logmath, weight, states);
   fsg->start_state = kStart;
   fsg->final_state = kEnd;
   fsg_model_null_trans_add(fsg, kStart, kEnd, 0);
-  if (sounds) {
-    for (const std::string& sound : grammar.sounds) {
-      const int word = fsg_model_word_add(fsg, sound.c_str());
-      fsg_model_trans_add(fsg, kStart, kEnd, cost(kSoundCost), word);
-      fsg_model_trans_add(fsg, kEnd, kEnd, cost(kSoundCost), word);
-    }
-    return fsg;
+  for (const std::string& sound : grammar.sounds) {
+    const int word = fsg_model_word_add(fsg, sound.c_str());
+    fsg_model_trans_add(fsg, kStart, kSounds, cost(kSoundsStart + kSoundCost), word);
+    fsg_model_trans_add(fsg, kSounds, kSounds, cost(kSoundCost), word);
   }
+  fsg_model_null_trans_add(fsg, kSounds, kEnd, 0);
   const int32 phraseCost = cost(-std::log10(static_cast<double>(grammar.phrases.size())));
-  int next = 2;
+  int next = 3;
   for (const auto& words : grammar.phrases) {
     for (size_t i = 0, from = kStart; i < words.size(); ++i) {
       const int to = i + 1 == words.size() ? kEnd : next++;
@@ -229,12 +228,10 @@ class SpeechDecoder::Pass final {
       ps_add_word(_decoder.get(), word.c_str(), phones.c_str(), FALSE);
       _sounds[word] = static_cast<int>(std::ranges::count(phones, ' ')) + 1;
     }
-    for (const bool sounds : {false, true}) {
-      fsg_model_t* fsg = Choices(_decoder.get(), grammar, sounds);
-      const bool built = ps_set_fsg(_decoder.get(), fsg_model_name(fsg), fsg) >= 0;
-      fsg_model_free(fsg);
-      if (!built) throw std::runtime_error("cannot build the speech grammar");
-    }
+    fsg_model_t* fsg = Choices(_decoder.get(), grammar);
+    const bool built = ps_set_fsg(_decoder.get(), "course", fsg) >= 0 && ps_set_search(_decoder.get(), "course") >= 0;
+    fsg_model_free(fsg);
+    if (!built) throw std::runtime_error("cannot build the speech grammar");
   }
 
   // `mean` is that of the earlier utterances played at that speed.
@@ -242,9 +239,9 @@ class SpeechDecoder::Pass final {
     std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, speed));
     if (frames.empty()) return {};
     RemoveMean(frames, mean);
-    const Path phrase = Search("course", frames);
+    const Path phrase = Search(frames);
     if (phrase.text.empty()) return {};
-    const bool isLikely = Search("sounds", frames).fit - phrase.fit <= kMostShortfall && phrase.fit >= kLeastFit &&
+    const bool isLikely = phrase.text.find(kSoundPrefix) == std::string::npos && phrase.fit >= kLeastFit &&
                           phrase.frames <= kMostFramesASound * phrase.sounds;
     return {phrase.text, phrase.fit - 50 * std::pow(likely_speed - speed, 2), isLikely};
   }
@@ -256,9 +253,8 @@ class SpeechDecoder::Pass final {
     int frames = 0, sounds = 0;  // Those of its words, silence left out.
   };
 
-  Path Search(const char* search, std::vector<Cepstrum> frames) {
+  Path Search(std::vector<Cepstrum> frames) {
     std::vector<mfcc_t*> rows = RowsOf(frames);
-    if (ps_set_search(_decoder.get(), search) < 0) return {};
     ps_start_utt(_decoder.get());
     ps_process_cep(_decoder.get(), rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
     ps_end_utt(_decoder.get());
