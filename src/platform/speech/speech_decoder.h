@@ -20,8 +20,8 @@ class SpeechDecoder final {
   explicit SpeechDecoder(const std::vector<std::string>& phrases);
   ~SpeechDecoder();
 
-  // Takes mono samples at kSpeechSampleRate. Gives lower-case words, or nothing when no phrase fits the sound
-  // nearly as well as some string of speech sounds does.
+  // Takes mono samples at kSpeechSampleRate. Gives the lower-case words of the phrase heard, or nothing when
+  // some run of speech sounds fits better than every phrase, or the likeliest fits too poorly to be meant.
   std::string Decode(std::span<const int16_t> samples);
 
  private:
