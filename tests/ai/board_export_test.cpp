@@ -26,4 +26,11 @@ TEST_F(BoardExport, ADrawingInACornerComesOutCentredAndCanBeSaved) {
   EXPECT_FALSE(std::filesystem::is_empty(dataDir + "/_SavedFiles"));
 }
 
+TEST_F(BoardExport, ABlankBoardGivesNoPicture) {
+  const auto paint = engine::Object::Create("board")->Add<AIWritingPaint>();
+  paint->drawMode = paint->Owner().Add<TheTolvenzaCompany::AIWriting::AIDrawingDrawMode>();
+  const auto paper = engine::Texture::Create(512, 512, engine::kWhite);
+  EXPECT_EQ(paint->GetConvertedByteTextureData(paper, engine::Texture::Create(512, 512)), "");
+}
+
 }  // namespace

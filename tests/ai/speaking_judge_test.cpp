@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ai/speaking/ai_speaking_data.h"
 #include "ai/speaking/gubblefin_ai_supporter.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -19,6 +21,20 @@ TEST(SpeakingJudge, ASentenceNeedsAllItsWordsAndAWordOnlyItsLetters) {
   for (const auto& [type, text, answer, right] : cases) {
     EXPECT_EQ(GubblefinAISupporter::IsCorrectAnswer(answer, {.Text = text, .Type = type}), right) << answer;
   }
+}
+
+using SpeakingData = EngineTest;
+
+// The activity's kind chooses the card layout; each card's own kind chooses how it is judged.
+TEST_F(SpeakingData, EachCardKeepsItsOwnJudgingRule) {
+  const AISpeakingData data(engine::Json::Parse(R"({"contentType": "Ebook", "quiz": [
+      {"Text": "cat", "Thumbnail": "", "Sound": "", "Type": "FlashCard"},
+      {"Text": "I see the cat.", "Thumbnail": "", "Sound": "", "Type": "Ebook"}],
+      "correctFxEffects": [], "correctParticleEffect": "", "wrongParticleEffect": ""})"));
+  ASSERT_EQ(data.Quiz().size(), 2u);
+  EXPECT_EQ(data.ContentType(), AIQuizType::Ebook);
+  EXPECT_EQ(data.Quiz()[0].Type, AIQuizType::FlashCard);
+  EXPECT_EQ(data.Quiz()[1].Type, AIQuizType::Ebook);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
+#include <random>
 
 extern "C" cst_voice* register_cmu_us_rms(const char* folder);
 
@@ -25,19 +27,32 @@ std::vector<int16_t> Say(const std::string& text, double speed) {
   return samples;
 }
 
-TEST(SpeechDecoder, TheAwaitedWordIsHeardThoughItSoundsLikeAnotherButAnotherWordIsNot) {
-  // Each word was once heard as the one beside it.
-  const std::vector<std::string> words{"hat", "hand", "pie",  "five",  "apple",    "purple",
-                                       "egg", "bag",  "red",  "bread", "parrot",   "carrot",
-                                       "owl", "oval", "ring", "moon",  "umbrella", "elephant"};
-  SpeechDecoder decoder(words);
+// Untold which word to expect; words that share most of their sounds ("hat", "hand") are beyond it.
+TEST(SpeechDecoder, HearsTheWordOrSentenceSaidUntold) {
+  const std::vector<std::string> phrases{"apple", "umbrella", "elephant", "moon",  "fish",           "rainbow",
+                                         "tiger", "banana",   "pencil",   "seven", "I see the cow.", "I see the duck."};
+  SpeechDecoder decoder(phrases);
   for (const double speed : {1.0, 1.19}) {
-    for (size_t i = 0; i + 2 < words.size(); i += 2) {
-      EXPECT_EQ(decoder.Decode(Say(words[i], speed), words[i]), words[i]) << "at " << speed;
+    for (const std::string& phrase : phrases) {
+      std::string heard = phrase;
+      std::erase(heard, '.');
+      heard[0] = static_cast<char>(std::tolower(heard[0]));
+      EXPECT_EQ(decoder.Decode(Say(phrase, speed)), heard) << "at " << speed;
     }
-    EXPECT_EQ(decoder.Decode(Say("umbrella", speed), "elephant"), "umbrella") << "at " << speed;
-    EXPECT_EQ(decoder.Decode(Say("elephant", speed), "red"), "elephant") << "at " << speed;
   }
+}
+
+TEST(SpeechDecoder, HearsNothingInNoiseOrHum) {
+  SpeechDecoder decoder({"hat", "red", "bee", "moon", "sun", "fish"});
+  std::minstd_rand random(7);
+  std::normal_distribution<float> noise(0, 3000);
+  std::vector<int16_t> hiss(kSpeechSampleRate), hum(kSpeechSampleRate);
+  for (size_t i = 0; i < hiss.size(); ++i) {
+    hiss[i] = static_cast<int16_t>(noise(random));
+    hum[i] = static_cast<int16_t>(8000 * std::sin(i * 2 * std::numbers::pi * 220 / kSpeechSampleRate));
+  }
+  EXPECT_EQ(decoder.Decode(hiss), "");
+  EXPECT_EQ(decoder.Decode(hum), "");
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ int main(int argc, char** argv) try {
   const std::map<std::string, Temper> tempers{
       {"careful", Temper::Careful}, {"clumsy", Temper::Clumsy}, {"idle", Temper::Idle}};
   CLI::App cli("Plays Gubblefin English as a child would");
-  cli.add_option("walk", options.walk, "The walk to play, \"list\", \"hear\", or \"harness\"")->required();
-  cli.add_option("recordings", recordings, "For \"hear\": sound files to transcribe, one line each");
+  cli.add_option("walk", options.walk, "The walk to play, \"list\", \"hear\", \"judge\" or \"harness\"")->required();
+  cli.add_option("recordings", recordings, "For \"hear\": sound files to transcribe; for \"judge\": FILE=PHRASE pairs");
   cli.add_option("--seed", seed, "Repeats a run");
   cli.add_option("--screen", screen, "The screen's size")->type_name("WxH");
   cli.add_option("--language", options.engine.device.language, "The device's language, such as ko");
@@ -28,6 +28,7 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(cli, argc, argv);
 
   if (options.walk == "hear") return playthrough::Hear(recordings);
+  if (options.walk == "judge") return playthrough::Judge(recordings);
   if (options.walk == "harness") return Walk::CheckHarness(options);
   if (options.walk == "list") {
     for (const auto& [name, lives] : Walk::All()) std::cout << name << '\n';

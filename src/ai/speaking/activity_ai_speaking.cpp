@@ -184,7 +184,7 @@ engine::Routine ActivityAISpeaking::CorSayCard(int pauseAfter) {
 
 void ActivityAISpeaking::StartSpeechToTextService() {
   SpeechRecognizer::RequestPermissionAsync([this](Permission permission) {
-    if (permission == Permission::Granted) SpeechRecognizer::Start(*this, true, false, _currentQuiz.Text);
+    if (permission == Permission::Granted) SpeechRecognizer::Start(*this, true, false);
   });
 }
 

@@ -14,7 +14,8 @@ AISpeakingData::AISpeakingData(const engine::Json& json)
       type(json["contentType"].Text() == "Ebook" ? AIQuizType::Ebook : AIQuizType::FlashCard) {
   for (const engine::Json& card : json["quiz"].Items()) {
     quiz.push_back({card["Text"].Text(), engine::Sprite::Named(card["Thumbnail"].Text()),
-                    engine::AudioClip::Named(card["Sound"].Text()), type});
+                    engine::AudioClip::Named(card["Sound"].Text()),
+                    card["Type"].TextOr() == "Ebook" ? AIQuizType::Ebook : AIQuizType::FlashCard});
   }
 }
 

@@ -2,14 +2,13 @@
 
 #include "engine/drawing/camera.h"
 #include "engine/drawing/sprite_renderer.h"
-#include "engine/input/input.h"
 
 using namespace engine;
 
-void TracingDrawManager::DrawLine(const Ref<Object>& parent) const {
+void TracingDrawManager::DrawLine(const Ref<Object>& parent, Vec2 finger) const {
   // A resting or scribbling finger would otherwise pile up dots without end.
   constexpr float kLeastGap = 0.14f;
-  const Vec2 point = Camera::Main()->ScreenToWorldPoint(Input::MousePosition()).Xy();
+  const Vec2 point = Camera::Main()->ScreenToWorldPoint(finger).Xy();
   const auto isThere = [point](const Ref<Object>& dot) { return Distance(dot->Position().Xy(), point) < kLeastGap; };
   if (std::ranges::any_of(parent->Children(), isThere)) return;
   Instantiate(fillImage, point, parent)->Get<SpriteRenderer>()->color = InkColor();

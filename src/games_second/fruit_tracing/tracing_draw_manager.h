@@ -10,8 +10,8 @@ class TracingDrawManager final : public engine::Component {
  public:
   static inline engine::Ref<TracingDrawManager> Instance;
 
-  // One dot under the finger.
-  void DrawLine(const engine::Ref<engine::Object>& parent) const;
+  // One dot under the finger that holds the handle, at its screen position; another finger may touch elsewhere.
+  void DrawLine(const engine::Ref<engine::Object>& parent, engine::Vec2 finger) const;
 
   void createLine(engine::Vec3 point);
   void connectLine(engine::Vec3 point);

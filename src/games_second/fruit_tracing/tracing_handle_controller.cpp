@@ -40,7 +40,7 @@ void TracingHandleController::OnTouchBegin(const Touch& touch) {
   if (!game->TakesTouches()) return;
   lineController->ActiveAnim(false);
   PlayTouchSound();
-  TracingDrawManager::Instance->DrawLine(lineController->lineCollider);
+  TracingDrawManager::Instance->DrawLine(lineController->lineCollider, touch.position);
   game->fx_trace->SetActive(false);
   game->fx_trace->SetPosition(FingerPoint(touch));
 }
@@ -54,7 +54,7 @@ void TracingHandleController::OnTouchDrag(const Touch& touch) {
   game->fx_trace->SetActive(true);
   game->fx_trace->SetPosition(point);
   if (!Physics::OverlapPoint(point, 1u << TracingLineController::kTrackLayer)) return;
-  TracingDrawManager::Instance->DrawLine(lineController->lineCollider);
+  TracingDrawManager::Instance->DrawLine(lineController->lineCollider, touch.position);
   RestartRoutine(moveCoroutine, CorMove(point));
 }
 

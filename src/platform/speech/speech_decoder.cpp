@@ -2,6 +2,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/fsg_model.h>
 
 #include <algorithm>
 #include <array>
@@ -33,13 +34,18 @@ constexpr std::array kPlaybackSpeeds{1.11, 1.0, 0.89, 0.79, 0.7};
 // A decoder holds the whole model, and a speed further off hardly ever fits best.
 constexpr size_t kPasses = 3;
 
-// How much worse, per frame, the phrase that the listener awaits may fit than the best one and still be
-// taken. The model knows adult voices from a microphone, and on other voices it confuses words that
-// share their vowel or most of their sounds: "hat" and "hand", "pie" and "five".
-constexpr double kLeniency = 7;
-
 using Cepstrum = std::array<mfcc_t, 13>;
 static_assert(std::is_same_v<Cepstrum::value_type, float>, "the decoder keeps its means as floats");
+
+// What each speech sound of a run costs beside a phrase, as a power of ten. Dearer, a run beats fewer phrases.
+constexpr double kSoundCost = -1.5;
+// What a run of speech sounds costs to begin, as a power of ten. A phrase is heard only when it fits better
+// than every such run, when it fits no worse than kLeastFit a frame, and when its words take no more frames
+// a speech sound than kMostFramesASound: noise, music and other languages fail one or another. The figures
+// come from the tuning set of scripts/speech-sets.
+constexpr double kSoundsStart = -1;
+constexpr double kLeastFit = -70;
+constexpr int kMostFramesASound = 30;
 
 // The mean of the voices that the model was trained on.
 constexpr Cepstrum kUsualMean{41.f,   -5.29f, -.12f,  5.09f,  2.48f,  -4.07f, -1.37f,
@@ -52,13 +58,6 @@ std::vector<std::string> SpokenWords(std::string phrase) {
   }
   std::istringstream words(phrase);
   return {std::istream_iterator<std::string>(words), {}};
-}
-
-// As the decoder gives it.
-std::string Spoken(const std::string& phrase) {
-  std::string spoken;
-  for (const std::string& word : SpokenWords(phrase)) spoken += (spoken.empty() ? "" : " ") + word;
-  return spoken;
 }
 
 // The dictionary is American. Young children, and much of the world, sound no r after a vowel and may
@@ -75,12 +74,20 @@ std::string WithoutR(std::string phones) {
   return phones;
 }
 
+// A second search tries any run of these in place of the phrases: a sound that some run fits much better
+// than the likeliest phrase was most likely none of them.
+constexpr const char* kSpeechSounds[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
+                                         "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
+                                         "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
+// No word of the vocabulary holds an underscore.
+constexpr char kSoundPrefix[] = "sound_";
+
 // The part of the dictionary that the phrases need, and the grammar that allows any one of them.
 struct Grammar {
-  explicit Grammar(const std::vector<std::string>& phrases) {
+  explicit Grammar(const std::vector<std::string>& vocabulary) {
     std::set<std::vector<std::string>> sentences;
     std::set<std::string> wanted;
-    for (const std::string& phrase : phrases) {
+    for (const std::string& phrase : vocabulary) {
       const auto& words = *sentences.insert(SpokenWords(phrase)).first;
       wanted.insert(words.begin(), words.end());
     }
@@ -90,26 +97,56 @@ struct Grammar {
       pronunciations[entry] = phones;
       if (wanted.contains(entry) && WithoutR(phones) != phones) pronunciations[entry + "(9)"] = WithoutR(phones);
     }
-    std::string choices = "<NULL>";
     for (const auto& words : sentences) {
-      if (words.empty() || !std::ranges::all_of(words, [&](auto& word) { return pronunciations.contains(word); }))
-        continue;
-      choices += " |";
-      for (const std::string& word : words) choices += " " + word;
-      allowed.insert(choices.substr(choices.rfind('|') + 2));
+      if (!words.empty() && std::ranges::all_of(words, [&](auto& word) { return pronunciations.contains(word); }))
+        phrases.push_back(words);
     }
-    rules = RulesFor(choices);
+    for (const char* sound : kSpeechSounds) {
+      sounds.push_back([&] {
+        std::string word = kSoundPrefix;
+        for (const char* c = sound; *c; ++c) word += static_cast<char>(std::tolower(*c));
+        return word;
+      }());
+      pronunciations[sounds.back()] = sound;
+    }
   }
 
-  static std::string RulesFor(const std::string& choices) {
-    return "#JSGF V1.0; grammar course; public <answer> = " + choices + ";";
-  }
-
-  // In their spoken words.
-  std::set<std::string> allowed;
   std::map<std::string, std::string> pronunciations;
-  std::string rules;
+  // In their spoken words.
+  std::vector<std::vector<std::string>> phrases;
+  std::vector<std::string> sounds;
 };
+
+// Any one phrase of the grammar, nothing but silence, or any run of speech sounds, which costs a little to
+// begin and more the longer it is.
+fsg_model_t* Choices(ps_decoder_t* decoder, const Grammar& grammar) {
+  logmath_t* logmath = ps_get_logmath(decoder);
+  const float weight = cmd_ln_float32_r(ps_get_config(decoder), "-lw");
+  const auto cost = [&](double log10) { return static_cast<int32>(logmath_log10_to_log(logmath, log10) * weight); };
+  constexpr int kStart = 0, kEnd = 1, kSounds = 2;
+  int states = 3;
+  for (const auto& words : grammar.phrases) states += static_cast<int>(words.size()) - 1;
+  fsg_model_t* fsg = fsg_model_init("course", logmath, weight, states);
+  fsg->start_state = kStart;
+  fsg->final_state = kEnd;
+  fsg_model_null_trans_add(fsg, kStart, kEnd, 0);
+  for (const std::string& sound : grammar.sounds) {
+    const int word = fsg_model_word_add(fsg, sound.c_str());
+    fsg_model_trans_add(fsg, kStart, kSounds, cost(kSoundsStart + kSoundCost), word);
+    fsg_model_trans_add(fsg, kSounds, kSounds, cost(kSoundCost), word);
+  }
+  fsg_model_null_trans_add(fsg, kSounds, kEnd, 0);
+  const int32 phraseCost = cost(-std::log10(static_cast<double>(grammar.phrases.size())));
+  int next = 3;
+  for (const auto& words : grammar.phrases) {
+    for (size_t i = 0, from = kStart; i < words.size(); ++i) {
+      const int to = i + 1 == words.size() ? kEnd : next++;
+      fsg_model_trans_add(fsg, from, to, i == 0 ? phraseCost : 0, fsg_model_word_add(fsg, words[i].c_str()));
+      from = to;
+    }
+  }
+  return fsg;
+}
 
 // Windowed-sinc interpolation; the model ignores the frequencies that may alias. A faint hiss is added because
 // the model has never heard the dead silence of a noise gate.
@@ -175,7 +212,7 @@ class SpeechDecoder::Pass final {
   struct Guess {
     std::string text;
     double fit = -INFINITY;
-    double expectedFit = -INFINITY;
+    bool isLikely = false;
   };
 
   explicit Pass(const Grammar& grammar) {
@@ -189,50 +226,50 @@ class SpeechDecoder::Pass final {
     ps_get_feat(_decoder.get())->cmn = CMN_NONE;  // RemoveMean does it.
     for (const auto& [word, phones] : grammar.pronunciations) {
       ps_add_word(_decoder.get(), word.c_str(), phones.c_str(), FALSE);
+      _sounds[word] = static_cast<int>(std::ranges::count(phones, ' ')) + 1;
     }
-    if (ps_set_jsgf_string(_decoder.get(), "course", grammar.rules.c_str()) < 0 ||
-        ps_set_search(_decoder.get(), "course") < 0) {
-      throw std::runtime_error("cannot build the speech grammar");
-    }
+    fsg_model_t* fsg = Choices(_decoder.get(), grammar);
+    const bool built = ps_set_fsg(_decoder.get(), "course", fsg) >= 0 && ps_set_search(_decoder.get(), "course") >= 0;
+    fsg_model_free(fsg);
+    if (!built) throw std::runtime_error("cannot build the speech grammar");
   }
 
-  // `expected` is a phrase of the grammar in its spoken words, or empty. `mean` is that of the earlier
-  // utterances played at that speed.
-  Guess Decode(std::span<const int16_t> samples, double speed, double likely_speed, const std::string& expected,
-               Cepstrum& mean) {
+  // `mean` is that of the earlier utterances played at that speed.
+  Guess Decode(std::span<const int16_t> samples, double speed, double likely_speed, Cepstrum& mean) {
     std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, speed));
     if (frames.empty()) return {};
     RemoveMean(frames, mean);
-    const double surprise = 50 * std::pow(likely_speed - speed, 2);
-    Guess guess = Search("course", frames);
-    guess.fit -= surprise;
-    if (!expected.empty() && guess.text != expected && Expect(expected)) {
-      guess.expectedFit = Search("expected", frames).fit - surprise;
-    }
-    return guess;
+    const Path phrase = Search(frames);
+    if (phrase.text.empty()) return {};
+    const bool isLikely = phrase.text.find(kSoundPrefix) == std::string::npos && phrase.fit >= kLeastFit &&
+                          phrase.frames <= kMostFramesASound * phrase.sounds;
+    return {phrase.text, phrase.fit - 50 * std::pow(likely_speed - speed, 2), isLikely};
   }
 
  private:
-  // The best phrase of that grammar, and how well it fits each frame.
-  Guess Search(const char* grammar, std::vector<Cepstrum> frames) {
+  struct Path {
+    std::string text;
+    double fit = -INFINITY;      // On average over the frames.
+    int frames = 0, sounds = 0;  // Those of its words, silence left out.
+  };
+
+  Path Search(std::vector<Cepstrum> frames) {
     std::vector<mfcc_t*> rows = RowsOf(frames);
-    if (ps_set_search(_decoder.get(), grammar) < 0) return {};
     ps_start_utt(_decoder.get());
     ps_process_cep(_decoder.get(), rows.data(), static_cast<int>(rows.size()), FALSE, TRUE);
     ps_end_utt(_decoder.get());
     int32 score = 0;
     const char* text = ps_get_hyp(_decoder.get(), &score);
-    if (!text || !*text) return {};
-    return {text, static_cast<double>(score) / frames.size()};
-  }
-
-  // Readies the grammar that allows only that phrase.
-  bool Expect(const std::string& phrase) {
-    if (phrase == _expected) return true;
-    _expected.clear();
-    if (ps_set_jsgf_string(_decoder.get(), "expected", Grammar::RulesFor(phrase).c_str()) < 0) return false;
-    _expected = phrase;
-    return true;
+    Path path{text ? text : "", static_cast<double>(score) / frames.size()};
+    for (ps_seg_t* word = ps_seg_iter(_decoder.get()); word; word = ps_seg_next(word)) {
+      const auto sounds = _sounds.find(ps_seg_word(word));
+      if (sounds == _sounds.end()) continue;  // Silence or a filler.
+      int first = 0, last = 0;
+      ps_seg_frames(word, &first, &last);
+      path.frames += last - first + 1;
+      path.sounds += sounds->second;
+    }
+    return path;
   }
 
   static std::vector<mfcc_t*> RowsOf(std::vector<Cepstrum>& frames) {
@@ -270,25 +307,23 @@ class SpeechDecoder::Pass final {
     }
   }
 
-  std::string _expected;
   std::unique_ptr<ps_decoder_t, decltype(&ps_free)> _decoder{nullptr, ps_free};
+  // How many speech sounds each word of the dictionary has.
+  std::map<std::string, int> _sounds;
 };
 
 SpeechDecoder::SpeechDecoder(const std::vector<std::string>& phrases) {
   err_set_logfp(nullptr);
   const Grammar grammar(phrases);
   for (size_t i = 0; i < kPasses; ++i) _passes.push_back(std::make_unique<Pass>(grammar));
-  _phrases = grammar.allowed;
   _means.assign(kPlaybackSpeeds.size(), kUsualMean);
 }
 
 SpeechDecoder::~SpeechDecoder() = default;
 
-std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::string& expected) {
+std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
-  std::string awaited = Spoken(expected);
-  if (!_phrases.contains(awaited)) awaited.clear();
   std::array<size_t, kPlaybackSpeeds.size()> nearest;
   std::iota(nearest.begin(), nearest.end(), 0);
   std::ranges::stable_sort(nearest, {}, [&](size_t i) { return std::abs(kPlaybackSpeeds[i] - likely_speed); });
@@ -296,16 +331,14 @@ std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::s
   for (size_t i = 0; i < _passes.size(); ++i) {
     const size_t speed = nearest[i];
     guesses.push_back(std::async(std::launch::async, &Pass::Decode, _passes[i].get(), samples, kPlaybackSpeeds[speed],
-                                 likely_speed, awaited, std::ref(_means[speed])));
+                                 likely_speed, std::ref(_means[speed])));
   }
   Pass::Guess best;
-  double awaitedFit = -INFINITY;
   for (auto& pending : guesses) {
     Pass::Guess guess = pending.get();
-    awaitedFit = std::max(awaitedFit, guess.text == awaited ? guess.fit : guess.expectedFit);
     if (guess.fit > best.fit) best = std::move(guess);
   }
-  return !awaited.empty() && awaitedFit >= best.fit - kLeniency ? awaited : best.text;
+  return best.isLikely ? best.text : "";
 }
 
 }  // namespace platform

@@ -20,14 +20,13 @@ class SpeechDecoder final {
   explicit SpeechDecoder(const std::vector<std::string>& phrases);
   ~SpeechDecoder();
 
-  // Takes mono samples at kSpeechSampleRate. Gives lower-case words, or nothing when no phrase fits.
-  // The `expected` phrase, when it is one, is given whenever it fits nearly as well as the best.
-  std::string Decode(std::span<const int16_t> samples, const std::string& expected = {});
+  // Takes mono samples at kSpeechSampleRate. Gives the lower-case words of the phrase heard, or nothing when
+  // some run of speech sounds fits better than every phrase, or the likeliest fits too poorly to be meant.
+  std::string Decode(std::span<const int16_t> samples);
 
  private:
   class Pass;
   std::vector<std::unique_ptr<Pass>> _passes;
-  std::set<std::string> _phrases;
   // Of the voices heard so far, at each playback speed.
   std::vector<std::array<float, 13>> _means;
 };

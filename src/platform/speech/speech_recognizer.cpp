@@ -28,9 +28,9 @@ class ListeningSession final : public engine::Component {
     return *session;
   }
 
-  void Listen(ISpeechToTextListener& listener, const std::string& expected) {
+  void Listen(ISpeechToTextListener& listener) {
     Stop();
-    _listening = StartRoutine(CorListen(&listener, expected));
+    _listening = StartRoutine(CorListen(&listener));
   }
 
   void Stop() {
@@ -46,8 +46,6 @@ class ListeningSession final : public engine::Component {
   };
 
   static constexpr double kCueSeconds = 0.4;
-  static constexpr double kPatienceSeconds = 7;
-  static constexpr double kLongestTurnSeconds = 14;
 
   void Awake() override {
     _loading = engine::RunOnWorker([shared = _shared, phrases = SpeechRecognizer::Vocabulary()] {
@@ -61,7 +59,7 @@ class ListeningSession final : public engine::Component {
 
   void OnDestroy() override { engine::Microphone::Stop(); }
 
-  engine::Routine CorListen(ISpeechToTextListener* listener, std::string expected) {
+  engine::Routine CorListen(ISpeechToTextListener* listener) {
     co_await engine::NextFrame();
     while (!_loading->Done()) co_await engine::NextFrame();
     std::optional<int> error = OpenMicrophone();
@@ -69,7 +67,7 @@ class ListeningSession final : public engine::Component {
     if (!error) {
       UtteranceDetector detector;
       co_await CorRecord(listener, &detector);
-      const auto decoding = Decode(detector, expected, text);
+      const auto decoding = Decode(detector, text);
       co_await decoding;
       if (text->empty())
         error = detector.Utterance().empty() ? SpeechRecognizer::kSpeechTimeout : SpeechRecognizer::kNoMatch;
@@ -94,7 +92,9 @@ class ListeningSession final : public engine::Component {
     const double start = engine::Time::UnscaledNow();
     while (detector->GetState() != Ended) {
       const bool waiting = detector->GetState() == Waiting;
-      if (engine::Time::UnscaledNow() - start > (waiting ? kPatienceSeconds : kLongestTurnSeconds)) break;
+      if (engine::Time::UnscaledNow() - start >
+          (waiting ? SpeechRecognizer::kPatienceSeconds : SpeechRecognizer::kLongestTurnSeconds))
+        break;
       co_await engine::NextFrame();
       detector->Feed(engine::Microphone::Read());
       listener->OnVoiceLevelChanged(detector->Level());
@@ -103,14 +103,12 @@ class ListeningSession final : public engine::Component {
     engine::Microphone::Stop();
   }
 
-  engine::Task<> Decode(const UtteranceDetector& detector, const std::string& expected,
-                        const std::shared_ptr<std::string>& text) const {
+  engine::Task<> Decode(const UtteranceDetector& detector, const std::shared_ptr<std::string>& text) const {
     const auto utterance = detector.Utterance();
-    return engine::RunOnWorker(
-        [shared = _shared, text, expected, samples = std::vector(utterance.begin(), utterance.end())] {
-          const std::scoped_lock lock(shared->mutex);
-          *text = shared->decoder->Decode(samples, expected);
-        });
+    return engine::RunOnWorker([shared = _shared, text, samples = std::vector(utterance.begin(), utterance.end())] {
+      const std::scoped_lock lock(shared->mutex);
+      *text = shared->decoder->Decode(samples);
+    });
   }
 
   std::shared_ptr<Shared> _shared = std::make_shared<Shared>();
@@ -136,8 +134,8 @@ void SpeechRecognizer::RequestPermissionAsync(std::function<void(Permission)> an
 
 void SpeechRecognizer::OpenSettings() { Permissions::OpenSettingsPage(); }
 
-void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool, const std::string& expected) {
-  ListeningSession::Current().Listen(listener, expected);
+void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool) {
+  ListeningSession::Current().Listen(listener);
 }
 
 void SpeechRecognizer::ForceStop() { ListeningSession::Current().Stop(); }

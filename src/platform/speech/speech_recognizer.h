@@ -26,6 +26,10 @@ class ISpeechToTextListener {
 class SpeechRecognizer final {
  public:
   enum class Permission { Denied, Granted, ShouldAsk };
+  // A turn waits so long for speech to begin, and ends after the longest.
+  static constexpr double kPatienceSeconds = 7;
+  static constexpr double kLongestTurnSeconds = 14;
+
   enum ErrorCode { kNoMicrophone = 3, kUnavailable = 5, kSpeechTimeout = 6, kNoMatch = 7, kNoPermission = 9 };
 
   // Loads the recogniser in the background, for the present scene. English is the only language.
@@ -40,10 +44,8 @@ class SpeechRecognizer final {
   static void OpenSettings();
 
   // The listener must live as long as the scene. There is one model and it is always offline, so the two
-  // wishes change nothing. The `expected` phrase is heard whenever it sounds nearly as likely as the
-  // likeliest, as a phone's recogniser favours the phrases that it is given as context.
-  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline,
-                    const std::string& expected = {});
+  // wishes change nothing. The result is a phrase of the vocabulary, or kNoMatch when none fits the sound.
+  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline);
   static void ForceStop();
 
   static std::vector<std::string> Vocabulary();

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <numbers>
+#include <random>
+
 #include "engine/audio/microphone.h"
 #include "engine/core/strings.h"
 #include "engine/widgets/text.h"
@@ -21,6 +25,18 @@ void SayCard(const std::string& text) {
   Microphone::Feed(AsMicrophoneSamples(voice.Read(), 1.19));
 }
 
+// A toy's hum and rattle: no word at all.
+void MakeANoise() {
+  std::minstd_rand random(4);
+  std::uniform_real_distribution<float> rattle(-3000, 3000);
+  std::vector<int16_t> noise(Microphone::kSampleRate * 6 / 5);
+  for (size_t i = 0; i < noise.size(); ++i) {
+    noise[i] = static_cast<int16_t>(6000 * std::sin(i * 2 * std::numbers::pi * 180 / Microphone::kSampleRate) +
+                                    rattle(random));
+  }
+  Microphone::Feed(noise);
+}
+
 void AnswerPermission(Child& child, const std::string& button) {
   child.WaitFor("popup_bg");
   child.Wait(0.5);
@@ -39,9 +55,12 @@ void SayAllCards(Child& child) {
     const std::string text = Find("WordCardText")->Get<Text>()->GetText();
     if (turn % 4 == 0 && child.IsIdle()) {
       child.Expect(WaitForReaction(child, 10) == Reaction::Calling, "silence is answered by calling the child");
-    } else if (turn % 4 == 0 && child.IsClumsy()) {
+    } else if (turn == 0 && child.IsClumsy()) {
       SayCard(text == "umbrella" ? "elephant" : "umbrella");
       child.Expect(WaitForReaction(child, 4) == Reaction::Comfort, "another word is not praised");
+    } else if (turn == 4 && child.IsClumsy()) {
+      MakeANoise();
+      child.Expect(WaitForReaction(child, 4) == Reaction::Calling, "a noise is answered as no answer");
     } else {
       SayCard(text);
       child.Wait(0.4);

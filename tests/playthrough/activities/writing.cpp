@@ -35,8 +35,11 @@ Way TraceStroke(Child& child) {
   }
   child.Shot(Str("tracing-", child.TimesHeard("aw_tool") % 3));
   Follow(child, {half, way.end()}, 0.12);
-  child.WaitUntil(
-      "the stroke to end", [&] { return !target->ActiveSelf(); }, 1);
+  // A resting finger holds the pencil where it is, so a pencil left behind is pushed on to the star.
+  for (int nudge = 0; nudge < 60 && target->ActiveSelf(); ++nudge) {
+    child.MoveTo(Child::OnScreen(way.back()) + Vec2{nudge % 2 * 2.f, 0}, 1.0 / 60);
+  }
+  child.Expect(!target->ActiveSelf(), "the stroke ends at its star");
   child.Release();
   return way;
 }
@@ -115,10 +118,14 @@ void PlayLetter(Child& child, bool isCapital) {
   if (child.IsClumsy()) {
     child.Tap("ch_gfn");
     child.Wait(0.3);
-    child.Expect(!CanPress("checkBtn") && !CanPress("trashBtn"), "a tap beside the board is no writing");
+    child.Expect(CanPress("checkBtn") && CanPress("trashBtn"), "the first touch, even beside the board, counts");
+    if (isCapital) return Check(child, Reaction::Comfort, "a blank board is not praised, and its letter ends");
     Scribble(child);
-    if (!isCapital) return Check(child, Reaction::Comfort, "a scribble is not praised, even after a good capital");
     child.Tap("trashBtn");
+    child.Wait(0.3);
+    child.Expect(!CanPress("checkBtn") && !CanPress("trashBtn"), "a cleared board cannot be handed in");
+    Scribble(child);
+    return Check(child, Reaction::Comfort, "a scribble is not praised");
   }
   WriteLetter(child, strokes);
   if (child.IsIdle()) child.WaitFor("finger", 4.5);

@@ -12,6 +12,8 @@ extern "C" {
 #include <iostream>
 #include <stdexcept>
 
+#include "ai/speaking/gubblefin_ai_supporter.h"
+#include "engine/assets/assets.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/files.h"
 #include "platform/speech/speech_decoder.h"
@@ -54,21 +56,66 @@ std::vector<int16_t> AsMicrophoneSamples(std::string_view file, double speed) {
   return Resampled(frames, format.channels, static_cast<int>(format.samplerate * speed));
 }
 
-int Hear(const std::vector<std::string>& paths) {
+Ear::Ear() {
   const auto dataDir = std::filesystem::temp_directory_path() / ("gubblefin-hear-" + std::to_string(getpid()));
-  platform::SpeechDecoder decoder([&] {
+  {
     const engine::Engine app({.dataDir = dataDir});
-    return platform::SpeechRecognizer::Vocabulary();
-  }());
+    _decoder = std::make_unique<platform::SpeechDecoder>(platform::SpeechRecognizer::Vocabulary());
+    const auto sentences = engine::Assets::Get<engine::Json>("speech/vocabulary")["sentences"].Texts();
+    _sentences.insert(sentences.begin(), sentences.end());
+  }
   std::filesystem::remove_all(dataDir);
+}
 
-  for (const std::string& path : paths) {
-    const auto file = engine::Files::Read(path);
-    if (!file) throw std::runtime_error("cannot read " + path);
-    platform::UtteranceDetector detector;
-    detector.Feed(AsMicrophoneSamples(*file));
-    detector.Feed(std::vector<int16_t>(platform::kSpeechSampleRate));
-    std::cout << decoder.Decode(detector.Utterance()) << std::endl;
+Ear::~Ear() = default;
+
+// Fed a frame's worth at a time, with a quiet room after the recording, until the turn would end.
+std::string Ear::Transcribe(const std::vector<int16_t>& samples) {
+  using platform::SpeechRecognizer;
+  constexpr size_t kFrame = platform::kSpeechSampleRate / 60;
+  const std::vector<int16_t> quiet(kFrame);
+  platform::UtteranceDetector detector;
+  for (size_t at = 0; detector.GetState() != platform::UtteranceDetector::State::Ended; at += kFrame) {
+    const double seconds = static_cast<double>(at) / platform::kSpeechSampleRate;
+    const bool waiting = detector.GetState() == platform::UtteranceDetector::State::Waiting;
+    if (seconds > (waiting ? SpeechRecognizer::kPatienceSeconds : SpeechRecognizer::kLongestTurnSeconds)) break;
+    detector.Feed(at < samples.size() ? std::span(samples).subspan(at, std::min(kFrame, samples.size() - at))
+                                      : std::span(quiet));
+  }
+  return _decoder->Decode(detector.Utterance());
+}
+
+Ear::Verdict Ear::Judge(const std::string& heard, const std::string& phrase) const {
+  using namespace TheTolvenzaCompany::Activity::AISpeaking;
+  if (heard.empty()) return Verdict::None;
+  const AIQuiz card{.Text = phrase, .Type = _sentences.contains(phrase) ? AIQuizType::Ebook : AIQuizType::FlashCard};
+  return GubblefinAISupporter::IsCorrectAnswer(heard, card) ? Verdict::Right : Verdict::Wrong;
+}
+
+namespace {
+
+std::vector<int16_t> Recording(const std::string& path) {
+  const auto file = engine::Files::Read(path);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return AsMicrophoneSamples(*file);
+}
+
+}  // namespace
+
+int Hear(const std::vector<std::string>& paths) {
+  Ear ear;
+  for (const std::string& path : paths) std::cout << ear.Transcribe(Recording(path)) << std::endl;
+  return 0;
+}
+
+int Judge(const std::vector<std::string>& pairs) {
+  Ear ear;
+  for (const std::string& pair : pairs) {
+    const size_t equals = pair.rfind('=');
+    if (equals == std::string::npos) throw std::runtime_error("not FILE=PHRASE: " + pair);
+    const auto verdict = ear.Judge(ear.Transcribe(Recording(pair.substr(0, equals))), pair.substr(equals + 1));
+    constexpr const char* kNames[] = {"right", "wrong", "none"};
+    std::cout << kNames[static_cast<int>(verdict)] << std::endl;
   }
   return 0;
 }

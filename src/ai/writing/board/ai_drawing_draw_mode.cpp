@@ -23,9 +23,9 @@ engine::Routine AIDrawingDrawMode::CorFollowFinger(Foundation::BoardRef coloring
       isWorkOnMode = engine::Input::Touches().size() == 1;
       _writingManager->StopNothingReaction();
       if (isWorkOnMode) {
+        // Even a touch beside the board; a board without ink is still never sent (see UIManager).
+        NoteDrawing();
         rest = StrokeStep(coloringBoard, preUV);
-        // A finger beside the board draws nothing, so a blank board is not handed in.
-        if (rest) NoteDrawing();
       } else {
         _writingManager->StartNothingReaction();
         rest = true;

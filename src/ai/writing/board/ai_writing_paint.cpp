@@ -24,7 +24,10 @@ std::string AIWritingPaint::GetConvertedByteTextureData(const engine::TexturePtr
   constexpr int kMargin = 20, kDroppedEdge = 3;
   const int size = _boardExportTextureWHSize, canvasSize = size + 2 * kMargin;
   const auto drawing = TextureUtils::ScaleTexture(TextureUtils::MergeTexture(paper, coverTexture), size, size);
-  const auto [offX, offY] = OffsetToCentre(*drawing);
+  const auto offset = OffsetToCentre(*drawing);
+  // A blank board is no drawing of any letter.
+  if (!offset) return "";
+  const auto [offX, offY] = *offset;
 
   const auto canvas = engine::Texture::Create(canvasSize, canvasSize, engine::kWhite);
   const auto pixels = canvas->EditPixels();
@@ -38,7 +41,7 @@ std::string AIWritingPaint::GetConvertedByteTextureData(const engine::TexturePtr
   return canvas->EncodePng();
 }
 
-std::pair<int, int> AIWritingPaint::OffsetToCentre(const engine::Texture& drawing) const {
+std::optional<std::pair<int, int>> AIWritingPaint::OffsetToCentre(const engine::Texture& drawing) const {
   const int size = _boardExportTextureWHSize;
   const engine::Pixel line = engine::Pixel::From(drawMode->lineColor);
   int minX = -1, maxX = -1, minY = -1, maxY = -1;
@@ -51,7 +54,8 @@ std::pair<int, int> AIWritingPaint::OffsetToCentre(const engine::Texture& drawin
       maxY = y;
     }
   }
-  return {(size + minX - maxX) / 2 - minX, (size + minY - maxY) / 2 - minY};
+  if (minX < 0) return std::nullopt;
+  return std::pair((size + minX - maxX) / 2 - minX, (size + minY - maxY) / 2 - minY);
 }
 
 void AIWritingPaint::SaveTexture() const {

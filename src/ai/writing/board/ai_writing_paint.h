@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ai/writing/board/ai_drawing_draw_mode.h"
@@ -10,7 +11,7 @@ class AIWritingPaint final : public engine::Component {
   void InitializePaintBoard() { StartRoutine(InitializePaint()); }
   void InitModeButton() { modeSwitcher->RunMode(*drawMode); }
 
-  // PNG; empty when a texture is missing.
+  // PNG; empty when a texture is missing or the board holds no stroke.
   std::string GetDrawedTexture() const;
   // Draws on `mainTexture`.
   std::string GetConvertedByteTextureData(const engine::TexturePtr& mainTexture,
@@ -29,5 +30,6 @@ class AIWritingPaint final : public engine::Component {
 
  private:
   engine::Routine InitializePaint();
-  std::pair<int, int> OffsetToCentre(const engine::Texture& drawing) const;
+  // None when the drawing holds no stroke.
+  std::optional<std::pair<int, int>> OffsetToCentre(const engine::Texture& drawing) const;
 };

@@ -35,7 +35,14 @@ void UIManager::InferenceOCRData() {
   if (!_paintMgr) return;
   _soundManager->PlaySound(AIWritingParameter::SAVE);
   const std::string png = _paintMgr->GetDrawedTexture();
-  if (!png.empty()) StartRoutine(InferenceImageDataUsingServer(ConvertDataFormatToJSON(png)));
+  if (!png.empty()) {
+    StartRoutine(InferenceImageDataUsingServer(ConvertDataFormatToJSON(png)));
+    return;
+  }
+  // The buttons and the timer are already stopped, so the letter must end here or never.
+  engine::Log::Warning("The board gave no picture to judge");
+  _gfnManager->SetAIIncorrectReaction();
+  AIWritingManager::IsGameEnd = true;
 }
 
 std::string UIManager::ConvertDataFormatToJSON(const std::string& imageByteData) {

@@ -12,10 +12,4 @@ engine::Routine TracingTargetAnimatorManager::AnimationLoopWithInterval(float se
   }
 }
 
-void LoopTargetGate::Update() {
-  const auto points = Owner().Parent()->Children();
-  const auto left = std::ranges::count_if(points, [](const auto& point) { return point->ActiveSelf(); });
-  Owner().Get<engine::Collider>()->SetEnabled(left * 2 <= std::ssize(points));
-}
-
 }  // namespace TheTolvenzaCompany::AIWriting

@@ -39,11 +39,4 @@ class TracingTargetAnimatorManager final : public engine::Component {
   engine::Routine AnimationLoopWithInterval(float seconds);
 };
 
-// An O ends where it begins. This keeps such a target out of reach until half the guide points are gone.
-class LoopTargetGate final : public engine::Component {
- private:
-  void OnEnable() override { Update(); }
-  void Update() override;
-};
-
 }  // namespace TheTolvenzaCompany::AIWriting

@@ -1,5 +1,7 @@
 #include "ai/writing/tracing/stroke_templates.h"
 
+#include <algorithm>
+
 #include "ai/writing/tracing/guide_points.h"
 #include "engine/objects/node.h"
 #include "kit/motions.h"
@@ -7,7 +9,23 @@
 namespace TheTolvenzaCompany::AIWriting {
 namespace {
 
-void BuildGuides(engine::Node group, const std::vector<engine::Vec2>& points) {
+// How near the pencil's collider comes to touch a target point, with a little to spare.
+constexpr float kPencilReach = 92 + 10 + 15;
+
+// A stroke that comes back near where it went by, as an O does, ends short of there; its star would
+// otherwise be touched at the start.
+std::vector<engine::Vec2> ShortOfItsFirstHalf(std::vector<engine::Vec2> points) {
+  const size_t half = points.size() / 2;
+  const auto isNearFirstHalf = [&](engine::Vec2 point) {
+    return std::any_of(points.begin(), points.begin() + half,
+                       [&](engine::Vec2 early) { return (early - point).Length() < kPencilReach; });
+  };
+  while (points.size() > half + 1 && isNearFirstHalf(points.back())) points.pop_back();
+  return points;
+}
+
+void BuildGuides(engine::Node group, const std::vector<engine::Vec2>& stroke) {
+  const std::vector<engine::Vec2> points = ShortOfItsFirstHalf(stroke);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const engine::Vec2 heading = points[i + 1] - points[i];
     const auto guide =
@@ -23,8 +41,6 @@ void BuildGuides(engine::Node group, const std::vector<engine::Vec2>& points) {
   const auto target =
       group.Child("TargetPoint").At(points.back()).With<engine::CircleCollider>(10.f).With<TracingCollisionDetect>();
   target.Child("star").Sprite("kit/star").Fit(124, 124).Animate(kit::Squash(0.5f)).With<TracingTargetAnimatorManager>();
-  const bool comesBackToItsStart = points.size() > 8 && (points.back() - points.front()).Length() < 280;
-  if (comesBackToItsStart) target.With<LoopTargetGate>();
   for (const auto& collider : group->GetAllInChildren<engine::Collider>(true)) collider->isTrigger = true;
 }
 

@@ -1,7 +1,5 @@
 #include "ai/writing/tracing/tracing_cursor.h"
 
-#include <algorithm>
-
 #include "ai/writing/ai_writing_parameter.h"
 #include "ai/writing/ai_writing_sound_manager.h"
 #include "ai/writing/tracing/ai_writing_tracing_game_manager.h"
@@ -51,21 +49,22 @@ void TracingCursor::Update() {
 void TracingCursor::FixedUpdate() {
   if (!_isStartGame) return;
   if (FirstTouchIs(engine::TouchPhase::Moved)) TouchMovedEvent();
-  // A quick finger leaves the pencil behind; it comes on while the finger rests.
   if (FirstTouchIs(engine::TouchPhase::Stationary)) {
     TouchStayEvent();
-    TouchMovedEvent();
+    _isMoving = false;
   }
 }
 
 void TracingCursor::TouchBeganEvent() {
   OnTouchBeganEvent();
+  _isMoving = false;
   _cursorObj = OnClickObj2DByObjectName(_targetTracingCursorName);
   if (_cursorObj) _isGameActive = true;
 }
 
 void TracingCursor::TouchEndedEvent() {
   OnTouchEndEvent();
+  _isMoving = false;
   _cursorObj = nullptr;
 }
 
@@ -79,16 +78,21 @@ void TracingCursor::TouchMovedEvent() {
   _isGameActive = true;
   const engine::Vec3 position = Owner().Position();
   const engine::Vec2 toFinger = FingerInWorld() - position.Xy();
-  if (toFinger.Length() <= 0.1f) return;
+  // A finger this close holds the pencil still.
+  if (toFinger.Length() <= 0.1f) {
+    _isMoving = false;
+    return;
+  }
   OnTouchMoveEvent(position);
-  // A step never goes past the finger, or the pencil would twitch to and fro under a slow one.
-  const float step = std::min(toFinger.Length(), engine::Clamp01(engine::Time::Delta() * _moveSpeed));
-  Owner().SetPosition(position + toFinger.Normalized() * step);
+  // A fixed step a physics step, whatever the distance; the pencil's depth is drawn toward 10 on the way.
+  const engine::Vec3 heading{toFinger.x, toFinger.y, 10 - position.z};
+  Owner().SetPosition(position + heading.Normalized() * engine::Clamp01(engine::Time::Delta() * _moveSpeed));
 }
 
 void TracingCursor::OnTouchMoveEvent(engine::Vec3 currentPos) {
   _touchMovedEvent.Invoke(currentPos);
   if (!_isPlayDraggingSound) StartRoutine(PlayDraggingSound());
+  _isMoving = true;
 }
 
 engine::Routine TracingCursor::PlayDraggingSound() {
@@ -100,15 +104,15 @@ engine::Routine TracingCursor::PlayDraggingSound() {
 void TracingCursor::DetectGuideTrigger(engine::Object&, engine::Object& detectObj) {
   if (detectObj.Name() != "TargetPoint") return detectObj.SetActive(false);
   if (!_isGameActive || !_isCanNext) return;
-  _isCanNext = false;
+  _isCanNext = _isMoving = false;
   _soundManager->PlaySound(AIWritingParameter::ENDING);
-  _touchMovedEvent.Invoke(detectObj.Position());  // The trail reaches the stroke's very end.
   _tracingGameManager->HideTracingCursor();
   detectObj.SetActive(false);
   StartRoutine(StartNextStroke());
 }
 
 engine::Routine TracingCursor::StartNextStroke() {
+  _isMoving = false;
   co_await engine::Seconds(0.2);
   _isCanMove = false;
   _tracingGameManager->StartNextGuideLine();
@@ -117,7 +121,7 @@ engine::Routine TracingCursor::StartNextStroke() {
 void TracingCursor::AIWritingTracingGameManager_PrepareNextStrokeDone() {
   _tracingGameManager->ShowTracingCursor();
   _isCanMove = _isCanNext = true;
-  _isGameActive = false;
+  _isMoving = _isGameActive = false;
   _cursorObj = nullptr;
 }
 

@@ -57,6 +57,8 @@ class TracingCursor final : public engine::Component {
   engine::Ref<engine::Object> _cursorObj;
   // The child has taken hold of it in this stroke.
   bool _isGameActive = false;
+  // It moved in the last step; nothing reads it.
+  bool _isMoving = false;
   bool _isPlayDraggingSound = false;
 };
 
