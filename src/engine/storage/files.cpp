@@ -22,7 +22,7 @@ constexpr size_t kDraftLetters = 6;
 
 std::atomic<bool> readOnly = false;
 
-// Earlier versions named a draft after its file, then a dot and the six letters.
+// A draft of this version, or of an earlier one, which left out ".draft" after the name of a file of these kinds.
 bool IsDraft(const std::string& name) {
   if (name.size() <= kDraftLetters + 1 || name[name.size() - kDraftLetters - 1] != '.') return false;
   const std::string_view stem = std::string_view(name).substr(0, name.size() - kDraftLetters - 1);
@@ -105,7 +105,8 @@ void Files::OpenDataFolder(const std::string& folder) {
   int removed = 0;
   for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
-    if (!entry->is_regular_file(error) || !IsDraft(entry->path().filename())) continue;
+    std::error_code gone;
+    if (!entry->is_regular_file(gone) || !IsDraft(entry->path().filename())) continue;
     Remove(entry->path());
     ++removed;
   }
