@@ -43,7 +43,7 @@ constexpr double kSoundCost = -1.5;
 // than every such run, when it fits no worse than kLeastFit a frame, and when its words take no more frames
 // a speech sound than kMostFramesASound: noise, music and other languages fail one or another. The figures
 // come from the tuning set of scripts/speech-sets.
-constexpr double kSoundsStart = -1;
+constexpr double kSoundsStart = -3;
 constexpr double kLeastFit = -70;
 constexpr int kMostFramesASound = 30;
 
@@ -192,6 +192,13 @@ float PitchAt(std::span<const int16_t> window) {
   return pitch;
 }
 
+// In hertz, the pitch of a voice that the model understands best as it is.
+constexpr float kUsualPitch = 140;
+
+// What a speed's fit loses a frame, times the square of its distance from the speed that the pitch suggests.
+// Another speed often fits a similar word better than the right speed fits the right one.
+constexpr double kSpeedDoubt = 200;
+
 // The playback speed that a voice of this pitch most likely needs.
 double SpeedForVoice(std::span<const int16_t> samples) {
   constexpr size_t kWindow = 640;
@@ -201,7 +208,7 @@ double SpeedForVoice(std::span<const int16_t> samples) {
   }
   if (pitches.empty()) return 1;
   std::ranges::sort(pitches);
-  return std::min(1.1, std::pow(160 / pitches[pitches.size() / 2], 0.3));
+  return std::min(1.1, std::pow(kUsualPitch / pitches[pitches.size() / 2], 0.3));
 }
 
 }  // namespace
@@ -243,7 +250,7 @@ class SpeechDecoder::Pass final {
     if (phrase.text.empty()) return {};
     const bool isLikely = phrase.text.find(kSoundPrefix) == std::string::npos && phrase.fit >= kLeastFit &&
                           phrase.frames <= kMostFramesASound * phrase.sounds;
-    return {phrase.text, phrase.fit - 50 * std::pow(likely_speed - speed, 2), isLikely};
+    return {phrase.text, phrase.fit - kSpeedDoubt * std::pow(likely_speed - speed, 2), isLikely};
   }
 
  private:
