@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/storage/prefs.h"
-#include "engine/storage/settings.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
@@ -19,7 +18,7 @@
 #include "lessons/library/library_manager.h"
 #include "lessons/navigation/activity_navigator.h"
 #include "lessons/navigation/lesson_manager.h"
-#include "shell/application/kw_application.h"
+#include "shell/application/service_addresses.h"
 #include "shell/patcher/kw_patcher_module.h"
 
 namespace _1_Activity::Framework::Common {
@@ -41,7 +40,9 @@ constexpr auto kCoinKey = "coin";
 constexpr auto kRunningPassPath = "/api/v1/runningpass";
 constexpr auto kCoinPath = "/api/v1/coin";
 
-bool IsTestMode() { return Kestrowind::Util::KWApplication::Platform().IsTestModeNonMessage(); }
+std::string RunningPassUrl() {
+  return ServiceAddresses::IsTestMode() ? ActivityProgressManager::TEST_URL() : ActivityProgressManager::PRODUCT_URL();
+}
 
 // The preferences of one frame reach the disk in one write, so a win is stored whole or not at all.
 void Store(const PathProgress& progress) {
@@ -79,16 +80,10 @@ std::optional<int> RequireProfileId() {
 
 }  // namespace
 
-std::string ActivityProgressManager::PRODUCT_URL() { return engine::Settings::Text("content_root") + kRunningPassPath; }
-std::string ActivityProgressManager::TEST_URL() {
-  return engine::Settings::Text("content_test_root") + kRunningPassPath;
-}
-std::string ActivityProgressManager::GET_COIN_PRODUCT_URL() {
-  return engine::Settings::Text("content_root") + kCoinPath;
-}
-std::string ActivityProgressManager::GET_COIN_TEST_URL() {
-  return engine::Settings::Text("content_test_root") + kCoinPath;
-}
+std::string ActivityProgressManager::PRODUCT_URL() { return ServiceAddresses::ContentRoot(false) + kRunningPassPath; }
+std::string ActivityProgressManager::TEST_URL() { return ServiceAddresses::ContentRoot(true) + kRunningPassPath; }
+std::string ActivityProgressManager::GET_COIN_PRODUCT_URL() { return ServiceAddresses::ContentRoot(false) + kCoinPath; }
+std::string ActivityProgressManager::GET_COIN_TEST_URL() { return ServiceAddresses::ContentRoot(true) + kCoinPath; }
 
 PathProgress ActivityProgressManager::GetProgress() const {
   const PathProgress stored{.lesson = engine::Prefs::GetInt(kLessonKey, 1),
@@ -137,7 +132,7 @@ void ActivityProgressManager::Push(const std::string& accessToken) const {
   const PathProgress progress = GetProgress();
   const RunningPass pass{
       .activity = progress.stars, .lesson = progress.lesson, .profile_id = *profileId, .coin = progress.coins};
-  engine::RestClient::Post(AuthorizedRequest(IsTestMode() ? TEST_URL() : PRODUCT_URL(), accessToken), pass.ToJson())
+  engine::RestClient::Post(AuthorizedRequest(RunningPassUrl(), accessToken), pass.ToJson())
       .Then([](const engine::Json& answer) { LogAnswer(kFetchLines, ResultRunningPass(answer)); }, HandleFailure);
 }
 
@@ -152,7 +147,7 @@ std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const st
 
 void ActivityProgressManager::SyncProgress(const std::string& accessToken, engine::Action action,
                                            engine::Action otherwise) {
-  const auto request = ProfileQuery(IsTestMode() ? TEST_URL() : PRODUCT_URL(), accessToken);
+  const auto request = ProfileQuery(RunningPassUrl(), accessToken);
   if (!request) return;
   const auto received = [this, action = std::move(action)](const engine::Json& answer) {
     Merge(ResultRunningPass(answer));
@@ -178,7 +173,8 @@ void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
 
 void ActivityProgressManager::FetchCoin() {
   MembershipManager::PerformActionWithFreshTokens([](const TVZCallbackResult& tokens) {
-    const auto request = ProfileQuery(IsTestMode() ? GET_COIN_TEST_URL() : GET_COIN_PRODUCT_URL(), tokens.accessToken);
+    const auto request =
+        ProfileQuery(ServiceAddresses::IsTestMode() ? GET_COIN_TEST_URL() : GET_COIN_PRODUCT_URL(), tokens.accessToken);
     if (!request) return;
     engine::RestClient::Get(*request).Then([](const engine::Json& answer) {
       engine::Log::Info(answer.Dump());

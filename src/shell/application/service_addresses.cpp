@@ -19,10 +19,13 @@ void ServiceAddresses::SetDefaults(const std::string& localRoot) {
   Settings::SetDefault("support_email", "support@gubblefin.example");
 }
 
-std::string ServiceAddresses::Content(const std::string& path) {
-  const bool test = Kestrowind::Util::KWApplication::Platform().IsTestModeNonMessage();
-  return Settings::Text(test ? "content_test_root" : "content_root") + path;
+std::string ServiceAddresses::Content(const std::string& path) { return ContentRoot(IsTestMode()) + path; }
+
+std::string ServiceAddresses::ContentRoot(bool test) {
+  return Settings::Text(test ? "content_test_root" : "content_root");
 }
+
+bool ServiceAddresses::IsTestMode() { return Kestrowind::Util::KWApplication::Platform().IsTestModeNonMessage(); }
 
 std::string ServiceAddresses::PrivacyPolicy() { return Settings::Text("link_root") + "/9397/"; }
 

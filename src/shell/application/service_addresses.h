@@ -9,6 +9,9 @@ class ServiceAddresses final {
   static void SetDefaults(const std::string& localRoot);
   // The content server's test or production root, as the platform object chooses, followed by `path`.
   static std::string Content(const std::string& path);
+  // The content server's test or production root.
+  static std::string ContentRoot(bool test);
+  static bool IsTestMode();
 
   static std::string PrivacyPolicy();
   static std::string Terms();
