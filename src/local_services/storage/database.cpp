@@ -81,13 +81,6 @@ bool IsReadOnly(int status) {
   return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
 }
 
-// For a path inside an SQL text literal.
-std::string ReplaceQuotes(const std::string& text) {
-  std::string quoted;
-  for (const char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-  return quoted;
-}
-
 // A name that no earlier damaged copy has, even one from the same second.
 std::string AsideName(const std::filesystem::path& file) {
   const std::string stem = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
@@ -98,11 +91,7 @@ std::string AsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-Database::Database(std::filesystem::path file) : _file(std::move(file)) {
-  std::error_code absent;
-  for (const char* leftover : {".draft", ".draft-journal"})
-    std::filesystem::remove(LastGood().string() + leftover, absent);
-}
+Database::Database(std::filesystem::path file) : _file(std::move(file)) { RemoveCutCopy(); }
 
 // A run that ends well leaves its state as the last good copy, for the next start to fall back on.
 Database::~Database() {
@@ -208,19 +197,26 @@ int Database::TryOpen() {
 // Copying reads every page, so a damaged one is found now rather than by some later query.
 int Database::KeepLastGood() {
   const std::string draft = LastGood().string() + ".draft";
-  std::error_code absent;
-  for (const std::string& leftover : {draft, draft + "-journal"}) std::filesystem::remove(leftover, absent);
-  const std::string sql = "VACUUM INTO '" + ReplaceQuotes(draft) + "'";
-  const int status = sqlite3_exec(_connection, sql.c_str(), nullptr, nullptr, nullptr);
+  RemoveCutCopy();
+  std::vector<nlohmann::ordered_json> none;
+  const int status = Run("VACUUM INTO ?", {draft}, none);
   if (IsDamage(status)) return status;
-  if (status == SQLITE_OK) {
+  std::error_code absent;
+  if (status == SQLITE_DONE) {
     std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  absent);
     std::filesystem::rename(draft, LastGood(), absent);
   } else {
-    std::filesystem::remove(draft, absent);
+    RemoveCutCopy();
   }
   return SQLITE_OK;
+}
+
+// What a copy that a kill or a failure cut short left behind.
+void Database::RemoveCutCopy() const {
+  std::error_code absent;
+  for (const char* leftover : {".draft", ".draft-journal"})
+    std::filesystem::remove(LastGood().string() + leftover, absent);
 }
 
 std::filesystem::path Database::LastGood() const { return _file.string() + ".last-good"; }

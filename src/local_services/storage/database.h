@@ -40,6 +40,7 @@ class Database final {
   int TryLastGood();
   int OpenInMemory();
   int KeepLastGood();
+  void RemoveCutCopy() const;
   std::filesystem::path LastGood() const;
   int Run(const std::string& sql, const std::vector<Value>& values, std::vector<nlohmann::ordered_json>& rows);
   void SetAside();
