@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
-#include "lessons/progress/path_progress.h"
+#include "lessons/progress/activity_progress_manager.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 #include "tests/playthrough/proofs/mutator.h"
@@ -57,13 +57,9 @@ void SignInAndEdit(Child& child) {
   child.WaitFor("okBtn");
 }
 
+// As the app reads it.
 PathProgress StoredProgress() {
-  std::vector<PathProgress::Correction> ignored;
-  return PathProgress{.lesson = Prefs::GetInt("lesson", 1),
-                      .stars = Prefs::GetInt("lesson_star"),
-                      .unitQuizzes = Prefs::GetInt("unitQuiz"),
-                      .coins = Prefs::GetInt("coin")}
-      .Bounded(ignored);
+  return _1_Activity::Framework::Common::ActivityProgressManager::Instance()->GetProgress();
 }
 
 // No progress is lower than `before`; or, when the server has ended a sign-in whose token was spoilt, the
