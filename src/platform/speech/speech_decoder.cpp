@@ -30,8 +30,8 @@ constexpr char kDictionary[] = "/usr/share/pocketsphinx/model/en-us/cmudict-en-u
 // played faster, a very deep one rises there.
 constexpr std::array kPlaybackSpeeds{1.11, 1.0, 0.89, 0.79, 0.7};
 
-// An utterance is tried at the speeds nearest to what its pitch suggests, each on a decoder of its own.
-// A decoder holds the whole model, and a speed further off hardly ever fits best.
+// An utterance is tried at the speeds nearest to what its pitch suggests (see kTriedBelowPitch), each on a
+// decoder of its own. A decoder holds the whole model, and a speed further off hardly ever fits best.
 constexpr size_t kPasses = 3;
 
 using Cepstrum = std::array<mfcc_t, 13>;
@@ -195,9 +195,16 @@ float PitchAt(std::span<const int16_t> window) {
 // In hertz, the pitch of a voice that the model understands best as it is.
 constexpr float kUsualPitch = 140;
 
-// What a speed's fit loses a frame, times the square of its distance from the speed that the pitch suggests.
-// Another speed often fits a similar word better than the right speed fits the right one.
-constexpr double kSpeedDoubt = 200;
+// The speeds tried are those nearest to one this much below the speed that the pitch suggests. Pitch tells
+// a high voice from a deep one only roughly, and a high voice played too fast is misheard far more often than
+// a deep one played too slowly.
+constexpr double kTriedBelowPitch = 0.15;
+
+// What a speed's fit loses a frame, times the square of its distance from a speed kDoubtedBelowPitch below the
+// one that the pitch suggests. Another speed often fits a similar word better than the right speed fits the
+// right one. The figures come from the tuning set of scripts/speech-sets.
+constexpr double kSpeedDoubt = 150;
+constexpr double kDoubtedBelowPitch = 0.05;
 
 // The playback speed that a voice of this pitch most likely needs.
 double SpeedForVoice(std::span<const int16_t> samples) {
@@ -242,7 +249,7 @@ class SpeechDecoder::Pass final {
   }
 
   // `mean` is that of the earlier utterances played at that speed.
-  Guess Decode(std::span<const int16_t> samples, double speed, double likely_speed, Cepstrum& mean) {
+  Guess Decode(std::span<const int16_t> samples, double speed, double doubted_from, Cepstrum& mean) {
     std::vector<Cepstrum> frames = Analyse(PlayAtSpeed(samples, speed));
     if (frames.empty()) return {};
     RemoveMean(frames, mean);
@@ -250,7 +257,7 @@ class SpeechDecoder::Pass final {
     if (phrase.text.empty()) return {};
     const bool isLikely = phrase.text.find(kSoundPrefix) == std::string::npos && phrase.fit >= kLeastFit &&
                           phrase.frames <= kMostFramesASound * phrase.sounds;
-    return {phrase.text, phrase.fit - kSpeedDoubt * std::pow(likely_speed - speed, 2), isLikely};
+    return {phrase.text, phrase.fit - kSpeedDoubt * std::pow(doubted_from - speed, 2), isLikely};
   }
 
  private:
@@ -333,12 +340,13 @@ std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
   const double likely_speed = SpeedForVoice(samples);
   std::array<size_t, kPlaybackSpeeds.size()> nearest;
   std::iota(nearest.begin(), nearest.end(), 0);
-  std::ranges::stable_sort(nearest, {}, [&](size_t i) { return std::abs(kPlaybackSpeeds[i] - likely_speed); });
+  std::ranges::stable_sort(nearest, {},
+                           [&](size_t i) { return std::abs(kPlaybackSpeeds[i] - (likely_speed - kTriedBelowPitch)); });
   std::vector<std::future<Pass::Guess>> guesses;
   for (size_t i = 0; i < _passes.size(); ++i) {
     const size_t speed = nearest[i];
     guesses.push_back(std::async(std::launch::async, &Pass::Decode, _passes[i].get(), samples, kPlaybackSpeeds[speed],
-                                 likely_speed, std::ref(_means[speed])));
+                                 likely_speed - kDoubtedBelowPitch, std::ref(_means[speed])));
   }
   Pass::Guess best;
   for (auto& pending : guesses) {
