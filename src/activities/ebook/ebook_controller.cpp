@@ -162,9 +162,10 @@ void EbookController::ReplaySound() {
 }
 
 Routine EbookController::PlayTalkAnimation(Ref<Animator> animator) {
-  const std::vector<std::string> states = animator->StateNames();
-  for (const std::string& state : states) {
+  if (!animator) co_return;
+  for (const std::string& state : animator->StateNames()) {
     if (!Contains(state, "_talk") && !Contains(state, "_curious")) continue;
+    // A page turned meanwhile takes its characters with it.
     if (!animator) co_return;
     animator->Rebind();
     animator->Play(state);
