@@ -1,7 +1,7 @@
 #include "lessons/progress/activity_progress_manager.h"
 
-#include <array>
 #include <set>
+#include <string_view>
 
 #include "accounts/membership/membership_manager.h"
 #include "accounts/membership/results.h"
@@ -44,6 +44,11 @@ std::string RunningPassUrl() {
   return ServiceAddresses::IsTestMode() ? ActivityProgressManager::TEST_URL() : ActivityProgressManager::PRODUCT_URL();
 }
 
+std::string CoinUrl() {
+  return ServiceAddresses::IsTestMode() ? ActivityProgressManager::GET_COIN_TEST_URL()
+                                        : ActivityProgressManager::GET_COIN_PRODUCT_URL();
+}
+
 // The preferences of one frame reach the disk in one write, so a win is stored whole or not at all.
 void Store(const PathProgress& progress) {
   engine::Prefs::SetInt(kLessonKey, progress.lesson);
@@ -52,17 +57,12 @@ void Store(const PathProgress& progress) {
   engine::Prefs::SetInt(kCoinKey, progress.coins);
 }
 
-using AnswerLines = std::array<const char*, 4>;
-constexpr AnswerLines kFetchLines = {
-    "Fetch response activity: ", "Fetch response lesson: ", "Fetch response profile_id: ", "Fetch response coin: "};
-constexpr AnswerLines kSyncLines = {
-    "Sync response activity: ", "Sync response lesson: ", "Sync response profile_id: ", "Sync response coin: "};
-
-void LogAnswer(const AnswerLines& lines, const ResultRunningPass& answer) {
-  engine::Log::Info(lines[0], answer.activity);
-  engine::Log::Info(lines[1], answer.lesson);
-  engine::Log::Info(lines[2], answer.profile_id);
-  engine::Log::Info(lines[3], answer.coin);
+// As "Fetch response lesson: 3" or "Sync response coin: 12".
+void LogAnswer(std::string_view request, const ResultRunningPass& answer) {
+  engine::Log::Info(request, " response activity: ", answer.activity);
+  engine::Log::Info(request, " response lesson: ", answer.lesson);
+  engine::Log::Info(request, " response profile_id: ", answer.profile_id);
+  engine::Log::Info(request, " response coin: ", answer.coin);
 }
 
 engine::WebRequest AuthorizedRequest(const std::string& url, const std::string& accessToken) {
@@ -133,7 +133,7 @@ void ActivityProgressManager::Push(const std::string& accessToken) const {
   const RunningPass pass{
       .activity = progress.stars, .lesson = progress.lesson, .profile_id = *profileId, .coin = progress.coins};
   engine::RestClient::Post(AuthorizedRequest(RunningPassUrl(), accessToken), pass.ToJson())
-      .Then([](const engine::Json& answer) { LogAnswer(kFetchLines, ResultRunningPass(answer)); }, HandleFailure);
+      .Then([](const engine::Json& answer) { LogAnswer("Fetch", ResultRunningPass(answer)); }, HandleFailure);
 }
 
 std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const std::string& url,
@@ -164,7 +164,7 @@ void ActivityProgressManager::SyncProgress(const std::string& accessToken, engin
 }
 
 void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
-  LogAnswer(kSyncLines, remote);
+  LogAnswer("Sync", remote);
   PathProgress progress = GetProgress();
   progress.Merge(remote.lesson, remote.activity, remote.coin);
   Store(progress);
@@ -173,8 +173,7 @@ void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
 
 void ActivityProgressManager::FetchCoin() {
   MembershipManager::PerformActionWithFreshTokens([](const TVZCallbackResult& tokens) {
-    const auto request =
-        ProfileQuery(ServiceAddresses::IsTestMode() ? GET_COIN_TEST_URL() : GET_COIN_PRODUCT_URL(), tokens.accessToken);
+    const auto request = ProfileQuery(CoinUrl(), tokens.accessToken);
     if (!request) return;
     engine::RestClient::Get(*request).Then([](const engine::Json& answer) {
       engine::Log::Info(answer.Dump());
