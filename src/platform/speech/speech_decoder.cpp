@@ -74,8 +74,8 @@ std::string WithoutR(std::string phones) {
   return phones;
 }
 
-// A second search tries any run of these in place of the phrases: a sound that some run fits much better
-// than the likeliest phrase was most likely none of them.
+// The search also tries any run of these in place of the phrases: a sound that some run fits better than
+// every phrase was most likely none of them.
 constexpr const char* kSpeechSounds[] = {"AA", "AE", "AH", "AO", "AW", "AY", "B",  "CH", "D", "DH", "EH", "ER", "EY",
                                          "F",  "G",  "HH", "IH", "IY", "JH", "K",  "L",  "M", "N",  "NG", "OW", "OY",
                                          "P",  "R",  "S",  "SH", "T",  "TH", "UH", "UW", "V", "W",  "Y",  "Z",  "ZH"};
