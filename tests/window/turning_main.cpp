@@ -1,21 +1,12 @@
 // Turns a real window to portrait and back, three times, and ends well when it has its first size again.
 #include <cstdio>
 
-#include "engine/objects/object.h"
 #include "engine/routines/wait.h"
 #include "engine/runtime/screen.h"
 #include "tests/window/window.h"
 
-namespace {
-
-class Turner final : public engine::Component {
- public:
-  bool same = false;
-
- private:
-  void Start() override { StartRoutine(CorTurn()); }
-
-  engine::Routine CorTurn() {
+int main(int, char** argv) {
+  return RunInRealWindow(argv[1], 1920, 1080, "Turning", [](bool& same) -> engine::Routine {
     using engine::ScreenOrientation;
     const engine::Vec2 first = engine::Screen::Size();
     for (int round = 0; round < 3; ++round) {
@@ -26,15 +17,5 @@ class Turner final : public engine::Component {
       std::printf("%g x %g\n", engine::Screen::Size().x, engine::Screen::Size().y);
     }
     same = engine::Screen::Size() == first;
-    engine::Application::Quit();
-  }
-};
-
-}  // namespace
-
-int main(int, char** argv) {
-  engine::Engine app(RealWindow(argv[1], 1920, 1080, "Turning"));
-  const auto turner = engine::Object::Create("turner")->Add<Turner>();
-  app.Run();
-  return turner->same ? 0 : 1;
+  });
 }
