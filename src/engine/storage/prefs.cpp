@@ -63,6 +63,11 @@ float Prefs::GetFloat(const std::string& key, float fallback) {
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
   return prefs.Get(key, &Json::IsText, "a text").TextOr(fallback);
 }
+std::optional<double> Prefs::GetNumber(const std::string& key) {
+  const Json& value = prefs.Get(key, &Json::IsNumber, "a number");
+  if (!value.IsNumber()) return std::nullopt;
+  return value.Double();
+}
 void Prefs::SetInt(const std::string& key, int value) { prefs.Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { prefs.Set(key, double{value}); }
 void Prefs::SetString(const std::string& key, const std::string& value) { prefs.Set(key, value); }
