@@ -32,8 +32,12 @@ std::string TapThrough(Child& child, const std::string& button) {
   return ActivityAfter(child, [&] { child.Tap(button); });
 }
 
+// An activity without an end of its own is left, as a child leaves it, with the next button.
 std::string PlayThrough(Child& child) {
-  return ActivityAfter(child, [&] { PlayActivity(child); });
+  return ActivityAfter(child, [&] {
+    PlayActivity(child);
+    if (!ActivityEnds()) child.Tap("nextBtn");
+  });
 }
 
 void TapBackTo(Child& child, const std::string& scene) {
@@ -140,8 +144,12 @@ void PlayFreeGames(Child& child) {
   child.Expect(place < games.size(), "a free game starts");
   const auto next = [&] { return games[++place % games.size()]; };
 
-  for (int round = 0; round < 3; ++round) child.Expect(PlayThrough(child) == next(), "the next game follows by itself");
-  child.Expect(std::ranges::count(child.LogLines(), "show ads") == 1, "one ad came in three games");
+  // The ads count the games that ended apart from those left with the next button.
+  for (int ended = 0; ended < 3;) {
+    ended += ActivityEnds() ? 1 : 0;
+    child.Expect(PlayThrough(child) == next(), "the next game follows");
+  }
+  child.Expect(std::ranges::count(child.LogLines(), "show ads") == 1, "one ad came in three games that ended");
   for (size_t tap = 0; tap < games.size(); ++tap) {
     child.Expect(TapThrough(child, "nextBtn") == next(), "the next button goes round the list");
   }
