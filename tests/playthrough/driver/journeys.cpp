@@ -198,6 +198,8 @@ void PlayActivity(Child& child) {
   child.Shot("ending");
 }
 
+bool ActivityEnds() { return RecipeFor(RunningActivity()).ends; }
+
 void PlayLesson(Child& child, int lesson) {
   const std::string last = Assets::Get<Json>(Str("lesson_", lesson))["activities"].Texts().back();
   TapLesson(child, lesson);

@@ -50,6 +50,8 @@ void TapLesson(Child& child, int lesson);
 std::string WaitForActivity(Child& child);
 // Plays the activity that has started, whichever it is, until its ending shows.
 void PlayActivity(Child& child);
+// Whether the activity that has started comes to an end of its own; the child leaves one without an end.
+bool ActivityEnds();
 // Plays the lesson from its first activity that is not yet won, back to the map.
 void PlayLesson(Child& child, int lesson);
 // From wherever the app has got to, taps its ordinary ways out (ok, close, back, home, …) until the map takes
