@@ -37,7 +37,7 @@ PooledSource AudioSourceContainer::GetActiveAudioSource() {
 bool AudioSourceContainer::Reclaim(const PooledSource& source) {
   const auto entry = std::ranges::find(m_lstAudioSourcePool, source.Get(),
                                        [](const AudioSourceData& data) { return data.GetAudioSource().Get(); });
-  if (!source || entry == m_lstAudioSourcePool.end()) return false;
+  if (entry == m_lstAudioSourcePool.end()) return false;
   entry->SetDisabled();
   return true;
 }
