@@ -39,6 +39,8 @@ bool EndsOnPath(const std::string& walk);
 // Each launches the app and goes, by touch, to an activity of that `ActivityWalk`: the first on the path,
 // with the progress that a child would have there, or the first in the library.
 void OpenOnPath(Child& child, const std::string& walk);
+// The first on the path whose data passes `which`.
+void OpenOnPath(Child& child, const std::string& walk, const std::function<bool(const engine::Json&)>& which);
 void OpenInLibrary(Child& child, const std::string& walk);
 
 // Waits until the map takes touches.
