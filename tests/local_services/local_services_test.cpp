@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <barrier>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 namespace local_services {
 namespace {
@@ -177,6 +179,40 @@ TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
 
   EXPECT_EQ(Get("/api/v1/profile", Bearer(session)).status, 401);
   EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
+}
+
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// Each hash holds 64 MiB while it runs: forty sign-ins at once take turns, and each is answered.
+TEST_F(LocalServicesTest, SignInsAtOnceHashAFewAtATime) {
+  SignUpWithProfile("mom@example.org");
+  std::ofstream("/proc/self/clear_refs") << "5\n";  // The peak starts again from here.
+  [[maybe_unused]] const double before = PeakMiB();
+  constexpr int crowd = 40;
+  std::atomic<int> answered = 0;
+  std::barrier start(crowd);
+  {
+    std::vector<std::jthread> clients;
+    for (int made = 0; made < crowd; ++made) {
+      clients.emplace_back([&] {
+        httplib::Client client(services->Root());
+        client.set_read_timeout(60s);
+        start.arrive_and_wait();
+        const json credentials = {{"email", "mom@example.org"}, {"password", "sea horses"}};
+        answered += Read(client.Post("/api/v1/account/signin", credentials.dump(), "application/json")).status == 200;
+      });
+    }
+  }
+  EXPECT_EQ(answered, crowd);
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer keeps freed memory of its own accord.
+  EXPECT_LT(PeakMiB() - before, 4 * 64) << "MiB above the peak before the crowd";
+#endif
 }
 
 TEST_F(LocalServicesTest, AMalformedRequestIsRefusedAndChangesNothing) {
