@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "local_services/storage/account_store.h"
+
 namespace local_services {
 namespace {
 
@@ -179,6 +181,31 @@ TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
 
   EXPECT_EQ(Get("/api/v1/profile", Bearer(session)).status, 401);
   EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
+}
+
+// Refreshing and signing in again and again keeps a few tokens and sessions: the oldest token of a session, and
+// the session of an account that was refreshed longest ago, end first.
+TEST_F(LocalServicesTest, AnAccountKeepsItsLatestSessionsAndASessionItsLatestTokens) {
+  const json first = SignUpWithProfile("mom@example.org");
+  std::vector<json> tokens = {first};
+  for (int refresh = 0; refresh < AccountStore::TokensASession + 1; ++refresh) {
+    tokens.push_back(Account("token", first).Json());
+  }
+  for (std::size_t token = 0; token < tokens.size(); ++token) {
+    EXPECT_EQ(Get("/api/v1/profile", Bearer(tokens[token])).status, token < 2 ? 401 : 200) << token;
+  }
+
+  std::vector<json> sessions;
+  for (int signIn = 1; signIn < AccountStore::SessionsAnAccount; ++signIn) {
+    sessions.push_back(Account("signin", {{"email", "mom@example.org"}, {"password", "sea horses"}}).Json());
+  }
+  later = 2s;
+  EXPECT_EQ(Account("token", first).status, 200);
+  Account("signin", {{"email", "mom@example.org"}, {"password", "sea horses"}});
+  EXPECT_EQ(Account("token", sessions[0]).status, 401);
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(sessions[0])).status, 401);
+  for (std::size_t kept = 1; kept < sessions.size(); ++kept) EXPECT_EQ(Account("token", sessions[kept]).status, 200);
+  EXPECT_EQ(Account("token", first).status, 200);
 }
 
 double PeakMiB() {
