@@ -404,5 +404,31 @@ TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndGoesOnFromTheL
   EXPECT_EQ(Get("/api/v1/profile", Bearer(Account("token", session).Json())).Json()[0]["name"], "Mina");
 }
 
+// An empty file opens in SQLite as a new database, and a copy of that would replace the family's last good
+// state. Whatever keeps the file from being read whole, the services go on from the copy and say so.
+TEST_F(LocalServicesTest, AnEmptyUnreadableOrMissingFileGoesOnFromTheLastGoodCopy) {
+  const json kept = SignUpWithProfile("mom@example.org");
+  services.reset();
+  const fs::path file = folder / "data/services/services.db";
+  const std::pair<std::function<void()>, std::string> faults[] = {
+      {[&] { Write("data/services/services.db", ""); }, "services.db is empty"},
+      {[&] { fs::remove(file), fs::create_directory(file); }, "services.db cannot be read (Is a directory)"},
+      {[&] { fs::remove(file); }, "services.db is missing"},
+  };
+  for (const auto& [spoil, line] : faults) {
+    spoil();
+    testing::internal::CaptureStdout();  // Where the services log.
+    Restart();
+    const Answer session = Account("token", kept);
+    const Answer profiles = Get("/api/v1/profile", Bearer(session.status == 200 ? session.Json() : json::object()));
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(session.status, 200) << line;
+    EXPECT_NE(profiles.text.find("Mina"), std::string::npos) << line;
+    EXPECT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_NE(logged.find("goes on from its last good copy"), std::string::npos) << logged;
+    services.reset();
+  }
+}
+
 }  // namespace
 }  // namespace local_services

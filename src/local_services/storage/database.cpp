@@ -3,8 +3,15 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -81,6 +88,24 @@ bool IsReadOnly(int status) {
   return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
 }
 
+// Why the file must not reach SQLite, which would take an empty file for a new database, and a copy of that
+// for the last good state. Nothing when it reads to its end, or is not there.
+std::optional<std::string> FaultOf(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+  std::array<char, 1 << 16> buffer;
+  ssize_t got = -1;
+  std::int64_t length = 0;
+  if (descriptor >= 0) {
+    while ((got = read(descriptor, buffer.data(), buffer.size())) > 0) length += got;
+  }
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (got < 0) return std::string("cannot be read (") + std::strerror(error) + ")";
+  if (length == 0) return "is empty";
+  return std::nullopt;
+}
+
 // A name that no earlier damaged copy has, even one from the same second.
 std::string AsideName(const std::filesystem::path& file) {
   const std::string stem = file.string() + ".damaged-" + std::to_string(std::time(nullptr));
@@ -126,10 +151,21 @@ int Database::Run(const std::string& sql, const std::vector<Value>& values, std:
 }
 
 void Database::Open() {
-  int status = TryOpen();
-  if (IsDamage(status)) {
+  const auto fault = FaultOf(_file);
+  int status = SQLITE_OK;
+  if (fault && access(_file.parent_path().c_str(), W_OK) == 0) {
+    spdlog::warn("[LocalServices] {} {}", _file.string(), *fault);
     SetAside();
     status = TryLastGood();
+  } else if (!fault && !std::filesystem::exists(_file) && std::filesystem::exists(LastGood())) {
+    spdlog::warn("[LocalServices] {} is missing", _file.string());
+    status = TryLastGood();
+  } else {
+    status = fault ? SQLITE_READONLY : TryOpen();
+    if (IsDamage(status)) {
+      SetAside();
+      status = TryLastGood();
+    }
   }
   if (IsReadOnly(status)) status = OpenInMemory();
   if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
@@ -149,12 +185,14 @@ int Database::TryLastGood() {
 }
 
 // A folder that cannot be written still serves this run: what it holds is read into memory, and nothing is kept.
+// A file that cannot be read gives way to its copy.
 int Database::OpenInMemory() {
   spdlog::info("[LocalServices] {} cannot be written; the services keep their data in memory", _file.string());
+  const std::filesystem::path source = FaultOf(_file) || !std::filesystem::exists(_file) ? LastGood() : _file;
   sqlite3* stored = nullptr;
-  const std::string uri = "file:" + _file.string() + "?immutable=1";
+  const std::string uri = "file:" + source.string() + "?immutable=1";
   const bool found =
-      std::filesystem::exists(_file) &&
+      std::filesystem::exists(source) &&
       sqlite3_open_v2(uri.c_str(), &stored, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
   _inMemory = true;
   int status = sqlite3_open(":memory:", &_connection);
@@ -194,13 +232,22 @@ int Database::TryOpen() {
   return status;
 }
 
-// Copying reads every page, so a damaged one is found now rather than by some later query.
+// Only a file that reads whole, to its last page, is copied, so that no damaged or emptied state ever replaces
+// the copy.
 int Database::KeepLastGood() {
+  std::vector<nlohmann::ordered_json> problems;
+  int status = Run("PRAGMA main.quick_check", {}, problems);
+  if (status == SQLITE_DONE && (problems.size() != 1 || problems[0].front() != "ok")) {
+    spdlog::warn("[LocalServices] The database does not read whole: {}",
+                 problems.empty() ? "no answer" : problems[0].front().dump());
+    return SQLITE_CORRUPT;
+  }
+  if (status != SQLITE_DONE) return IsDamage(status) ? status : SQLITE_OK;
+
   const std::string draft = LastGood().string() + ".draft";
   RemoveCutCopy();
   std::vector<nlohmann::ordered_json> none;
-  const int status = Run("VACUUM INTO ?", {draft}, none);
-  if (IsDamage(status)) return status;
+  status = Run("VACUUM INTO ?", {draft}, none);
   std::error_code absent;
   if (status == SQLITE_DONE) {
     std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
@@ -209,7 +256,7 @@ int Database::KeepLastGood() {
   } else {
     RemoveCutCopy();
   }
-  return SQLITE_OK;
+  return IsDamage(status) ? status : SQLITE_OK;
 }
 
 // What a copy that a kill or a failure cut short left behind.
