@@ -430,5 +430,23 @@ TEST_F(LocalServicesTest, AnEmptyUnreadableOrMissingFileGoesOnFromTheLastGoodCop
   }
 }
 
+// The copy keeps the accounts, their sessions and the children's progress, and leaves out what anyone may send
+// without an account, so that it stays small beside a flooded database.
+TEST_F(LocalServicesTest, TheLastGoodCopyKeepsTheFamiliesAndLeavesOutReports) {
+  const json kept = SignUpWithProfile("mom@example.org");
+  EXPECT_EQ(Post("/api/v1/runningpass", progress, Bearer(kept)).status, 200);
+  const std::string report = "data=" + json({{"log", {std::string(1 << 20, 'r')}}}).dump();
+  EXPECT_EQ(Post("/q.php", report, {}, "application/x-www-form-urlencoded").status, 200);
+  EXPECT_EQ(Post("/gubblefin/subscribe/", R"({"deviceuid": "1"})").status, 200);
+  services.reset();
+  EXPECT_LT(fs::file_size(folder / "data/services/services.db.last-good"), 128u << 10);
+
+  Write("data/services/services.db", "");
+  Restart();
+  const json session = Account("token", kept).Json();
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).Json()["coin"], 15);
+  EXPECT_EQ(Post("/q.php", report, {}, "application/x-www-form-urlencoded").status, 200);
+}
+
 }  // namespace
 }  // namespace local_services

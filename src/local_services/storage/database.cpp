@@ -18,28 +18,43 @@
 namespace local_services {
 namespace {
 
-constexpr auto Schema = R"sql(
+// How the connection works. A checkpoint comes every 128 pages, and the journal is then cut back to 512 KiB,
+// so that a flood of small changes keeps it small and one long change does not leave it long.
+constexpr auto Settings = R"sql(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
   PRAGMA foreign_keys = ON;
   PRAGMA recursive_triggers = ON;
-  BEGIN;
-  CREATE TABLE IF NOT EXISTS accounts (
+  PRAGMA wal_autocheckpoint = 128;
+  PRAGMA journal_size_limit = 524288;
+)sql";
+
+// Each table of a database named `{schema}`: the services' file, or its last good copy.
+constexpr auto Tables = R"sql(
+  CREATE TABLE IF NOT EXISTS {schema}.accounts (
     id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS sessions (
+  CREATE TABLE IF NOT EXISTS {schema}.sessions (
     refresh_digest TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts, expires INTEGER NOT NULL);
-  CREATE TABLE IF NOT EXISTS access_tokens (
+  CREATE TABLE IF NOT EXISTS {schema}.access_tokens (
     digest TEXT PRIMARY KEY, session TEXT NOT NULL REFERENCES sessions ON DELETE CASCADE, expires INTEGER NOT NULL);
-  CREATE TABLE IF NOT EXISTS profiles (
+  CREATE TABLE IF NOT EXISTS {schema}.profiles (
     id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts,
     name TEXT NOT NULL, age INTEGER NOT NULL, image_code TEXT NOT NULL, image_src TEXT NOT NULL,
     activity INTEGER NOT NULL DEFAULT 0, lesson INTEGER NOT NULL DEFAULT 1, coin INTEGER NOT NULL DEFAULT 0);
-  CREATE TABLE IF NOT EXISTS event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS push_devices (
+  CREATE TABLE IF NOT EXISTS {schema}.event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS {schema}.push_devices (
     app TEXT NOT NULL, device TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (app, device));
-  -- The sizes of what anyone may send without an account, so that bounding it reads no record twice. They live
-  -- beside the connection and are counted again at each opening; the file holds nothing of them. A replaced
-  -- device counts as deleted because triggers recurse.
+)sql";
+
+// What the last good copy holds: the families' accounts, their sessions, their children and progress. What
+// anyone may send without an account, the reports and push records, is left out, so that the copy stays small
+// beside its database however far that is flooded; its tables are there, empty.
+constexpr const char* Kept[] = {"accounts", "sessions", "access_tokens", "profiles"};
+
+// The sizes of what anyone may send without an account, so that bounding it reads no record twice. They live
+// beside the connection and are counted again at each opening; the file holds nothing of them. A replaced
+// device counts as deleted because triggers recurse.
+constexpr auto Sizes = R"sql(
   CREATE TEMP TABLE report_sizes (id INTEGER PRIMARY KEY, bytes INTEGER NOT NULL);
   INSERT INTO report_sizes SELECT id, length(CAST(report AS BLOB)) FROM main.event_log;
   CREATE TEMP TRIGGER report_added AFTER INSERT ON main.event_log BEGIN
@@ -52,8 +67,19 @@ constexpr auto Schema = R"sql(
     INSERT INTO device_sizes VALUES (NEW.rowid, length(CAST(NEW.app || NEW.device || NEW.record AS BLOB))); END;
   CREATE TEMP TRIGGER device_dropped AFTER DELETE ON main.push_devices BEGIN
     DELETE FROM device_sizes WHERE id = OLD.rowid; END;
-  COMMIT;
 )sql";
+
+std::string TablesOf(const std::string& schema) {
+  std::string tables = Tables;
+  constexpr std::string_view mark = "{schema}";
+  for (auto at = tables.find(mark); at != std::string::npos; at = tables.find(mark, at + schema.size())) {
+    tables.replace(at, mark.size(), schema);
+  }
+  return tables;
+}
+
+// The whole of what a connection runs at its opening.
+std::string Schema() { return std::string(Settings) + "BEGIN;" + TablesOf("main") + Sizes + "COMMIT;"; }
 
 void Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
   if (const auto* text = std::get_if<std::string>(&value)) {
@@ -202,7 +228,7 @@ int Database::OpenInMemory() {
     sqlite3_backup_finish(copy);
   }
   sqlite3_close(stored);
-  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema().c_str(), nullptr, nullptr, nullptr);
   if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
   return status;
 }
@@ -226,14 +252,14 @@ int Database::TryOpen() {
   std::error_code absent;
   std::filesystem::permissions(_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
   if (status == SQLITE_OK) status = sqlite3_busy_timeout(_connection, 2000);
-  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema().c_str(), nullptr, nullptr, nullptr);
   if (status == SQLITE_OK) status = KeepLastGood();
   if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
   return status;
 }
 
 // Only a file that reads whole, to its last page, is copied, so that no damaged or emptied state ever replaces
-// the copy.
+// the copy. The draft is made beside the old copy and replaces it once it is whole.
 int Database::KeepLastGood() {
   std::vector<nlohmann::ordered_json> problems;
   int status = Run("PRAGMA main.quick_check", {}, problems);
@@ -246,10 +272,18 @@ int Database::KeepLastGood() {
 
   const std::string draft = LastGood().string() + ".draft";
   RemoveCutCopy();
+  std::string copying = "PRAGMA copy.journal_mode = OFF; BEGIN;" + TablesOf("copy");
+  for (const std::string table : Kept) copying += "INSERT INTO copy." + table + " SELECT * FROM main." + table + ";";
+  copying += "COMMIT;";
   std::vector<nlohmann::ordered_json> none;
-  status = Run("VACUUM INTO ?", {draft}, none);
-  std::error_code absent;
+  status = Run("ATTACH ? AS copy", {draft}, none);
   if (status == SQLITE_DONE) {
+    status = sqlite3_exec(_connection, copying.c_str(), nullptr, nullptr, nullptr);
+    if (status != SQLITE_OK) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(_connection, "DETACH copy", nullptr, nullptr, nullptr);
+  }
+  std::error_code absent;
+  if (status == SQLITE_OK) {
     std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  absent);
     std::filesystem::rename(draft, LastGood(), absent);
