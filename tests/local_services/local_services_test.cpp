@@ -406,7 +406,7 @@ TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndGoesOnFromTheL
 
 // An empty file opens in SQLite as a new database, and a copy of that would replace the family's last good
 // state. Whatever keeps the file from being read whole, the services go on from the copy and say so.
-TEST_F(LocalServicesTest, AnEmptyUnreadableOrMissingFileGoesOnFromTheLastGoodCopy) {
+TEST_F(LocalServicesTest, AnEmptyUnreadableMissingOrShortFileGoesOnFromTheLastGoodCopy) {
   const json kept = SignUpWithProfile("mom@example.org");
   services.reset();
   const fs::path file = folder / "data/services/services.db";
@@ -414,6 +414,7 @@ TEST_F(LocalServicesTest, AnEmptyUnreadableOrMissingFileGoesOnFromTheLastGoodCop
       {[&] { Write("data/services/services.db", ""); }, "services.db is empty"},
       {[&] { fs::remove(file), fs::create_directory(file); }, "services.db cannot be read (Is a directory)"},
       {[&] { fs::remove(file); }, "services.db is missing"},
+      {[&] { fs::resize_file(file, fs::file_size(file) / 2); }, "The database is damaged"},
   };
   for (const auto& [spoil, line] : faults) {
     spoil();
