@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 namespace local_services::secrets {
@@ -17,6 +18,22 @@ std::string Hex(const Bytes& bytes) {
 
 const unsigned char* BytesOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
+// Each hash holds 64 MiB while it runs. A crowd of sign-ins takes turns, a few at a time, so that the services
+// stay within a few hundred MiB however many come at once; each hash takes a fraction of a second.
+class HashingTurn final {
+ public:
+  HashingTurn() { Room().acquire(); }
+  ~HashingTurn() { Room().release(); }
+  HashingTurn(const HashingTurn&) = delete;
+  HashingTurn& operator=(const HashingTurn&) = delete;
+
+ private:
+  static std::counting_semaphore<>& Room() {
+    static std::counting_semaphore<> room(HashesAtOnce);
+    return room;
+  }
+};
+
 }  // namespace
 
 std::string NewToken() {
@@ -29,6 +46,7 @@ std::string Digest(std::string_view token) { return Sign(token, ""); }
 
 std::string HashPassword(const std::string& password) {
   std::array<char, crypto_pwhash_argon2id_STRBYTES> hash;
+  const HashingTurn turn;
   if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(),
                                  crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
                                  crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0) {
@@ -38,6 +56,7 @@ std::string HashPassword(const std::string& password) {
 }
 
 bool VerifyPassword(const std::string& hash, const std::string& password) {
+  const HashingTurn turn;
   return crypto_pwhash_argon2id_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

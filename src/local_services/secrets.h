@@ -11,7 +11,8 @@ std::string NewToken();
 // What is stored in a token's place, so that the database holds nothing to sign in with.
 std::string Digest(std::string_view token);
 
-// Argon2id, salted.
+// Argon2id, salted. At most `HashesAtOnce` hashes or checks run at once; the others wait their turn.
+inline constexpr int HashesAtOnce = 3;
 std::string HashPassword(const std::string& password);
 bool VerifyPassword(const std::string& hash, const std::string& password);
 

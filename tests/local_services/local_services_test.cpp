@@ -8,10 +8,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <barrier>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <thread>
+
+#include "local_services/storage/account_store.h"
 
 namespace local_services {
 namespace {
@@ -179,6 +183,65 @@ TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
   EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
 }
 
+// Refreshing and signing in again and again keeps a few tokens and sessions: the oldest token of a session, and
+// the session of an account that was refreshed longest ago, end first.
+TEST_F(LocalServicesTest, AnAccountKeepsItsLatestSessionsAndASessionItsLatestTokens) {
+  const json first = SignUpWithProfile("mom@example.org");
+  std::vector<json> tokens = {first};
+  for (int refresh = 0; refresh < AccountStore::TokensASession + 1; ++refresh) {
+    tokens.push_back(Account("token", first).Json());
+  }
+  for (std::size_t token = 0; token < tokens.size(); ++token) {
+    EXPECT_EQ(Get("/api/v1/profile", Bearer(tokens[token])).status, token < 2 ? 401 : 200) << token;
+  }
+
+  std::vector<json> sessions;
+  for (int signIn = 1; signIn < AccountStore::SessionsAnAccount; ++signIn) {
+    sessions.push_back(Account("signin", {{"email", "mom@example.org"}, {"password", "sea horses"}}).Json());
+  }
+  later = 2s;
+  EXPECT_EQ(Account("token", first).status, 200);
+  Account("signin", {{"email", "mom@example.org"}, {"password", "sea horses"}});
+  EXPECT_EQ(Account("token", sessions[0]).status, 401);
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(sessions[0])).status, 401);
+  for (std::size_t kept = 1; kept < sessions.size(); ++kept) EXPECT_EQ(Account("token", sessions[kept]).status, 200);
+  EXPECT_EQ(Account("token", first).status, 200);
+}
+
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// Each hash holds 64 MiB while it runs: forty sign-ins at once take turns, and each is answered.
+TEST_F(LocalServicesTest, SignInsAtOnceHashAFewAtATime) {
+  SignUpWithProfile("mom@example.org");
+  std::ofstream("/proc/self/clear_refs") << "5\n";  // The peak starts again from here.
+  [[maybe_unused]] const double before = PeakMiB();
+  constexpr int crowd = 40;
+  std::atomic<int> answered = 0;
+  std::barrier start(crowd);
+  {
+    std::vector<std::jthread> clients;
+    for (int made = 0; made < crowd; ++made) {
+      clients.emplace_back([&] {
+        httplib::Client client(services->Root());
+        client.set_read_timeout(60s);
+        start.arrive_and_wait();
+        const json credentials = {{"email", "mom@example.org"}, {"password", "sea horses"}};
+        answered += Read(client.Post("/api/v1/account/signin", credentials.dump(), "application/json")).status == 200;
+      });
+    }
+  }
+  EXPECT_EQ(answered, crowd);
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer keeps freed memory of its own accord.
+  EXPECT_LT(PeakMiB() - before, 4 * 64) << "MiB above the peak before the crowd";
+#endif
+}
+
 TEST_F(LocalServicesTest, AMalformedRequestIsRefusedAndChangesNothing) {
   const auto headers = Bearer(SignUpWithProfile("mom@example.org"));
   const std::tuple<std::string, std::string, int> posts[] = {
@@ -339,6 +402,51 @@ TEST_F(LocalServicesTest, AQueryThatMeetsDamageSetsTheFileAsideAndGoesOnFromTheL
   const json session = SignUpWithProfile("mom@example.org");
   Restart();
   EXPECT_EQ(Get("/api/v1/profile", Bearer(Account("token", session).Json())).Json()[0]["name"], "Mina");
+}
+
+// An empty file opens in SQLite as a new database, and a copy of that would replace the family's last good
+// state. Whatever keeps the file from being read whole, the services go on from the copy and say so.
+TEST_F(LocalServicesTest, AnEmptyUnreadableMissingOrShortFileGoesOnFromTheLastGoodCopy) {
+  const json kept = SignUpWithProfile("mom@example.org");
+  services.reset();
+  const fs::path file = folder / "data/services/services.db";
+  const std::pair<std::function<void()>, std::string> faults[] = {
+      {[&] { Write("data/services/services.db", ""); }, "services.db is empty"},
+      {[&] { fs::remove(file), fs::create_directory(file); }, "services.db cannot be read (Is a directory)"},
+      {[&] { fs::remove(file); }, "services.db is missing"},
+      {[&] { fs::resize_file(file, fs::file_size(file) / 2); }, "The database is damaged"},
+  };
+  for (const auto& [spoil, line] : faults) {
+    spoil();
+    testing::internal::CaptureStdout();  // Where the services log.
+    Restart();
+    const Answer session = Account("token", kept);
+    const Answer profiles = Get("/api/v1/profile", Bearer(session.status == 200 ? session.Json() : json::object()));
+    const std::string logged = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(session.status, 200) << line;
+    EXPECT_NE(profiles.text.find("Mina"), std::string::npos) << line;
+    EXPECT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_NE(logged.find("goes on from its last good copy"), std::string::npos) << logged;
+    services.reset();
+  }
+}
+
+// The copy keeps the accounts, their sessions and the children's progress, and leaves out what anyone may send
+// without an account, so that it stays small beside a flooded database.
+TEST_F(LocalServicesTest, TheLastGoodCopyKeepsTheFamiliesAndLeavesOutReports) {
+  const json kept = SignUpWithProfile("mom@example.org");
+  EXPECT_EQ(Post("/api/v1/runningpass", progress, Bearer(kept)).status, 200);
+  const std::string report = "data=" + json({{"log", {std::string(1 << 20, 'r')}}}).dump();
+  EXPECT_EQ(Post("/q.php", report, {}, "application/x-www-form-urlencoded").status, 200);
+  EXPECT_EQ(Post("/gubblefin/subscribe/", R"({"deviceuid": "1"})").status, 200);
+  services.reset();
+  EXPECT_LT(fs::file_size(folder / "data/services/services.db.last-good"), 128u << 10);
+
+  Write("data/services/services.db", "");
+  Restart();
+  const json session = Account("token", kept).Json();
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).Json()["coin"], 15);
+  EXPECT_EQ(Post("/q.php", report, {}, "application/x-www-form-urlencoded").status, 200);
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ std::optional<Session> AccountStore::SignIn(const std::string& email, const std:
 }
 
 std::optional<Session> AccountStore::Refresh(const std::string& refreshToken) {
+  const std::lock_guard lock(_mutex);
+  return RefreshHeld(refreshToken);
+}
+
+std::optional<Session> AccountStore::RefreshHeld(const std::string& refreshToken) {
   const std::string session = secrets::Digest(refreshToken);
   const std::string accessToken = secrets::NewToken();
   _database.Query("DELETE FROM sessions WHERE expires <= ?", {TimeIn()});
@@ -25,6 +30,10 @@ std::optional<Session> AccountStore::Refresh(const std::string& refreshToken) {
   _database.Query("UPDATE sessions SET expires = ? WHERE refresh_digest = ?", {TimeIn(SessionLifetime), session});
   _database.Query("INSERT INTO access_tokens SELECT ?, refresh_digest, ? FROM sessions WHERE refresh_digest = ?",
                   {secrets::Digest(accessToken), TimeIn(AccessLifetime), session});
+  _database.Query(
+      "DELETE FROM access_tokens WHERE session = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM access_tokens WHERE session = ?1 ORDER BY expires DESC, rowid DESC LIMIT ?2)",
+      {session, TokensASession});
   const auto account = OwnerOf(accessToken);
   if (!account) return std::nullopt;
   return Session{*account, accessToken, refreshToken};
@@ -45,9 +54,14 @@ std::optional<Account> AccountStore::OwnerOf(const std::string& accessToken) {
 
 std::optional<Session> AccountStore::OpenSession(std::int64_t accountId) {
   const std::string refreshToken = secrets::NewToken();
+  const std::lock_guard lock(_mutex);
   _database.Query("INSERT INTO sessions VALUES (?, ?, ?)",
                   {secrets::Digest(refreshToken), accountId, TimeIn(SessionLifetime)});
-  return Refresh(refreshToken);
+  _database.Query(
+      "DELETE FROM sessions WHERE account_id = ?1 AND rowid NOT IN "
+      "(SELECT rowid FROM sessions WHERE account_id = ?1 ORDER BY expires DESC, rowid DESC LIMIT ?2)",
+      {accountId, SessionsAnAccount});
+  return RefreshHeld(refreshToken);
 }
 
 std::int64_t AccountStore::TimeIn(std::chrono::seconds delay) const {

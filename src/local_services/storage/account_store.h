@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "local_services/local_services.h"
@@ -24,6 +25,11 @@ class AccountStore final {
   static constexpr std::chrono::seconds AccessLifetime = std::chrono::hours(1);
   // Counted from the last refresh, so a family that keeps playing stays signed in.
   static constexpr std::chrono::seconds SessionLifetime = std::chrono::days(90);
+  // So that refreshing and signing in again and again takes no room: the least recently refreshed session of
+  // an account, and the oldest token of a session, end first. A request still on its way with the token that
+  // a refresh replaced is answered.
+  static constexpr std::int64_t SessionsAnAccount = 10;
+  static constexpr std::int64_t TokensASession = 4;
 
   AccountStore(Database& database, Clock now) : _database(database), _now(std::move(now)) {}
 
@@ -37,8 +43,12 @@ class AccountStore final {
 
  private:
   std::optional<Session> OpenSession(std::int64_t accountId);
+  std::optional<Session> RefreshHeld(const std::string& refreshToken);
   std::int64_t TimeIn(std::chrono::seconds delay = {}) const;
 
+  // A session's making, refreshing and bounding go together, so that a new session or token is never ended by
+  // the bounding of another before it is answered.
+  std::mutex _mutex;
   Database& _database;
   const Clock _now;
 };

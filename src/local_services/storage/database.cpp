@@ -3,36 +3,58 @@
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace local_services {
 namespace {
 
-constexpr auto Schema = R"sql(
+// How the connection works. A checkpoint comes every 128 pages, and the journal is then cut back to 512 KiB,
+// so that a flood of small changes keeps it small and one long change does not leave it long.
+constexpr auto Settings = R"sql(
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
   PRAGMA foreign_keys = ON;
   PRAGMA recursive_triggers = ON;
-  BEGIN;
-  CREATE TABLE IF NOT EXISTS accounts (
+  PRAGMA wal_autocheckpoint = 128;
+  PRAGMA journal_size_limit = 524288;
+)sql";
+
+// Each table of a database named `{schema}`: the services' file, or its last good copy.
+constexpr auto Tables = R"sql(
+  CREATE TABLE IF NOT EXISTS {schema}.accounts (
     id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS sessions (
+  CREATE TABLE IF NOT EXISTS {schema}.sessions (
     refresh_digest TEXT PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts, expires INTEGER NOT NULL);
-  CREATE TABLE IF NOT EXISTS access_tokens (
+  CREATE TABLE IF NOT EXISTS {schema}.access_tokens (
     digest TEXT PRIMARY KEY, session TEXT NOT NULL REFERENCES sessions ON DELETE CASCADE, expires INTEGER NOT NULL);
-  CREATE TABLE IF NOT EXISTS profiles (
+  CREATE TABLE IF NOT EXISTS {schema}.profiles (
     id INTEGER PRIMARY KEY, account_id INTEGER NOT NULL REFERENCES accounts,
     name TEXT NOT NULL, age INTEGER NOT NULL, image_code TEXT NOT NULL, image_src TEXT NOT NULL,
     activity INTEGER NOT NULL DEFAULT 0, lesson INTEGER NOT NULL DEFAULT 1, coin INTEGER NOT NULL DEFAULT 0);
-  CREATE TABLE IF NOT EXISTS event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
-  CREATE TABLE IF NOT EXISTS push_devices (
+  CREATE TABLE IF NOT EXISTS {schema}.event_log (id INTEGER PRIMARY KEY, report TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS {schema}.push_devices (
     app TEXT NOT NULL, device TEXT NOT NULL, record TEXT NOT NULL, PRIMARY KEY (app, device));
-  -- The sizes of what anyone may send without an account, so that bounding it reads no record twice. They live
-  -- beside the connection and are counted again at each opening; the file holds nothing of them. A replaced
-  -- device counts as deleted because triggers recurse.
+)sql";
+
+// What the last good copy holds: the families' accounts, their sessions, their children and progress. What
+// anyone may send without an account, the reports and push records, is left out, so that the copy stays small
+// beside its database however far that is flooded; its tables are there, empty.
+constexpr const char* Kept[] = {"accounts", "sessions", "access_tokens", "profiles"};
+
+// The sizes of what anyone may send without an account, so that bounding it reads no record twice. They live
+// beside the connection and are counted again at each opening; the file holds nothing of them. A replaced
+// device counts as deleted because triggers recurse.
+constexpr auto Sizes = R"sql(
   CREATE TEMP TABLE report_sizes (id INTEGER PRIMARY KEY, bytes INTEGER NOT NULL);
   INSERT INTO report_sizes SELECT id, length(CAST(report AS BLOB)) FROM main.event_log;
   CREATE TEMP TRIGGER report_added AFTER INSERT ON main.event_log BEGIN
@@ -45,8 +67,19 @@ constexpr auto Schema = R"sql(
     INSERT INTO device_sizes VALUES (NEW.rowid, length(CAST(NEW.app || NEW.device || NEW.record AS BLOB))); END;
   CREATE TEMP TRIGGER device_dropped AFTER DELETE ON main.push_devices BEGIN
     DELETE FROM device_sizes WHERE id = OLD.rowid; END;
-  COMMIT;
 )sql";
+
+std::string TablesOf(const std::string& schema) {
+  std::string tables = Tables;
+  constexpr std::string_view mark = "{schema}";
+  for (auto at = tables.find(mark); at != std::string::npos; at = tables.find(mark, at + schema.size())) {
+    tables.replace(at, mark.size(), schema);
+  }
+  return tables;
+}
+
+// The whole of what a connection runs at its opening.
+std::string Schema() { return std::string(Settings) + "BEGIN;" + TablesOf("main") + Sizes + "COMMIT;"; }
 
 void Bind(sqlite3_stmt* statement, int index, const Database::Value& value) {
   if (const auto* text = std::get_if<std::string>(&value)) {
@@ -79,6 +112,24 @@ bool IsDamage(int status) {
 bool IsReadOnly(int status) {
   const int primary = status & 0xff;
   return primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR;
+}
+
+// Why the file must not reach SQLite, which would take an empty file for a new database, and a copy of that
+// for the last good state. Nothing when it reads to its end, or is not there.
+std::optional<std::string> FaultOf(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+  std::array<char, 1 << 16> buffer;
+  ssize_t got = -1;
+  std::int64_t length = 0;
+  if (descriptor >= 0) {
+    while ((got = read(descriptor, buffer.data(), buffer.size())) > 0) length += got;
+  }
+  const int error = errno;
+  if (descriptor >= 0) close(descriptor);
+  if (got < 0) return std::string("cannot be read (") + std::strerror(error) + ")";
+  if (length == 0) return "is empty";
+  return std::nullopt;
 }
 
 // A name that no earlier damaged copy has, even one from the same second.
@@ -126,10 +177,21 @@ int Database::Run(const std::string& sql, const std::vector<Value>& values, std:
 }
 
 void Database::Open() {
-  int status = TryOpen();
-  if (IsDamage(status)) {
+  const auto fault = FaultOf(_file);
+  int status = SQLITE_OK;
+  if (fault && access(_file.parent_path().c_str(), W_OK) == 0) {
+    spdlog::warn("[LocalServices] {} {}", _file.string(), *fault);
     SetAside();
     status = TryLastGood();
+  } else if (!fault && !std::filesystem::exists(_file) && std::filesystem::exists(LastGood())) {
+    spdlog::warn("[LocalServices] {} is missing", _file.string());
+    status = TryLastGood();
+  } else {
+    status = fault ? SQLITE_READONLY : TryOpen();
+    if (IsDamage(status)) {
+      SetAside();
+      status = TryLastGood();
+    }
   }
   if (IsReadOnly(status)) status = OpenInMemory();
   if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
@@ -149,12 +211,14 @@ int Database::TryLastGood() {
 }
 
 // A folder that cannot be written still serves this run: what it holds is read into memory, and nothing is kept.
+// A file that cannot be read gives way to its copy.
 int Database::OpenInMemory() {
   spdlog::info("[LocalServices] {} cannot be written; the services keep their data in memory", _file.string());
+  const std::filesystem::path source = FaultOf(_file) || !std::filesystem::exists(_file) ? LastGood() : _file;
   sqlite3* stored = nullptr;
-  const std::string uri = "file:" + _file.string() + "?immutable=1";
+  const std::string uri = "file:" + source.string() + "?immutable=1";
   const bool found =
-      std::filesystem::exists(_file) &&
+      std::filesystem::exists(source) &&
       sqlite3_open_v2(uri.c_str(), &stored, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
   _inMemory = true;
   int status = sqlite3_open(":memory:", &_connection);
@@ -164,7 +228,7 @@ int Database::OpenInMemory() {
     sqlite3_backup_finish(copy);
   }
   sqlite3_close(stored);
-  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema().c_str(), nullptr, nullptr, nullptr);
   if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
   return status;
 }
@@ -188,28 +252,45 @@ int Database::TryOpen() {
   std::error_code absent;
   std::filesystem::permissions(_file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, absent);
   if (status == SQLITE_OK) status = sqlite3_busy_timeout(_connection, 2000);
-  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema, nullptr, nullptr, nullptr);
+  if (status == SQLITE_OK) status = sqlite3_exec(_connection, Schema().c_str(), nullptr, nullptr, nullptr);
   if (status == SQLITE_OK) status = KeepLastGood();
   if (status != SQLITE_OK) sqlite3_close(std::exchange(_connection, nullptr));
   return status;
 }
 
-// Copying reads every page, so a damaged one is found now rather than by some later query.
+// Only a file that reads whole, to its last page, is copied, so that no damaged or emptied state ever replaces
+// the copy. The draft is made beside the old copy and replaces it once it is whole.
 int Database::KeepLastGood() {
+  std::vector<nlohmann::ordered_json> problems;
+  int status = Run("PRAGMA main.quick_check", {}, problems);
+  if (status == SQLITE_DONE && (problems.size() != 1 || problems[0].front() != "ok")) {
+    spdlog::warn("[LocalServices] The database does not read whole: {}",
+                 problems.empty() ? "no answer" : problems[0].front().dump());
+    return SQLITE_CORRUPT;
+  }
+  if (status != SQLITE_DONE) return IsDamage(status) ? status : SQLITE_OK;
+
   const std::string draft = LastGood().string() + ".draft";
   RemoveCutCopy();
+  std::string copying = "PRAGMA copy.journal_mode = OFF; BEGIN;" + TablesOf("copy");
+  for (const std::string table : Kept) copying += "INSERT INTO copy." + table + " SELECT * FROM main." + table + ";";
+  copying += "COMMIT;";
   std::vector<nlohmann::ordered_json> none;
-  const int status = Run("VACUUM INTO ?", {draft}, none);
-  if (IsDamage(status)) return status;
-  std::error_code absent;
+  status = Run("ATTACH ? AS copy", {draft}, none);
   if (status == SQLITE_DONE) {
+    status = sqlite3_exec(_connection, copying.c_str(), nullptr, nullptr, nullptr);
+    if (status != SQLITE_OK) sqlite3_exec(_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(_connection, "DETACH copy", nullptr, nullptr, nullptr);
+  }
+  std::error_code absent;
+  if (status == SQLITE_OK) {
     std::filesystem::permissions(draft, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                  absent);
     std::filesystem::rename(draft, LastGood(), absent);
   } else {
     RemoveCutCopy();
   }
-  return SQLITE_OK;
+  return IsDamage(status) ? status : SQLITE_OK;
 }
 
 // What a copy that a kill or a failure cut short left behind.

@@ -14,9 +14,10 @@ struct sqlite3;
 namespace local_services {
 
 // The services' SQLite file. It is opened by the first query, so that starting the app does not wait for it.
-// A file that SQLite finds damaged, at the opening or in any later query, is set aside with its journal, and
-// the copy made at the last good opening takes its place, or a fresh file when that is damaged too. In a
-// folder that cannot be written the services work on a copy in memory.
+// A file that is empty or cannot be read, or that SQLite finds damaged at the opening or in any later query,
+// is set aside with its journal, and the copy made at the last opening that read the whole file takes its
+// place; so does a file that is missing beside its copy. Only when the copy is damaged too does a fresh file
+// start. In a folder that cannot be written the services work on a copy in memory.
 class Database final {
  public:
   using Value = std::variant<std::int64_t, std::string>;
