@@ -73,16 +73,31 @@ json PostJson(httplib::Client& client, const std::string& path, const json& body
 
 const json Credentials = {{"email", "mom@example.org"}, {"password", "sea horses"}};
 
-// Eight clients of one account for 20 s: each signs in, refreshes its token twenty times, and signs in again.
-void ServicesTokenFlood(benchmark::State& state) {
-  const auto folder = TemporaryFolder("token-flood");
-  if (!folder) return state.SkipWithError("no temporary folder");
-  std::optional<local_services::LocalServices> services(OptionsFor(*folder));
-  {
+// Running services in a folder of their own, with one account signed up; both go at the end.
+struct OneAccount {
+  explicit OneAccount(const char* name) : folder(TemporaryFolder(name)) {
+    if (!folder) return;
+    services.emplace(OptionsFor(*folder));
     httplib::Client client(services->Root());
     PostJson(client, "/api/v1/account/signup", Credentials);
   }
-  const fs::path data = *folder / "data";
+  ~OneAccount() {
+    services.reset();
+    if (folder) fs::remove_all(*folder);
+  }
+  OneAccount(const OneAccount&) = delete;
+  OneAccount& operator=(const OneAccount&) = delete;
+
+  std::optional<fs::path> folder;
+  std::optional<local_services::LocalServices> services;
+};
+
+// Eight clients of one account for 20 s: each signs in, refreshes its token twenty times, and signs in again.
+void ServicesTokenFlood(benchmark::State& state) {
+  const OneAccount account("token-flood");
+  if (!account.folder) return state.SkipWithError("no temporary folder");
+  const auto& services = account.services;
+  const fs::path data = *account.folder / "data";
   for (auto _ : state) {
     const std::uintmax_t before = SizeOf(data);
     std::atomic<int> signIns = 0, refreshes = 0, refused = 0;
@@ -113,8 +128,6 @@ void ServicesTokenFlood(benchmark::State& state) {
     state.counters["refreshes"] = refreshes.load();
     state.counters["refused"] = refused.load();
   }
-  services.reset();
-  fs::remove_all(*folder);
 }
 BENCHMARK(ServicesTokenFlood)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -175,13 +188,9 @@ double StatusMiB(const std::string& key) {
 // Forty sign-ins of one account sent at the same moment: the process's peak memory above its resting size, and
 // the time until the last is answered.
 void ServicesFortySignIns(benchmark::State& state) {
-  const auto folder = TemporaryFolder("forty-sign-ins");
-  if (!folder) return state.SkipWithError("no temporary folder");
-  std::optional<local_services::LocalServices> services(OptionsFor(*folder));
-  {
-    httplib::Client client(services->Root());
-    PostJson(client, "/api/v1/account/signup", Credentials);
-  }
+  const OneAccount account("forty-sign-ins");
+  if (!account.folder) return state.SkipWithError("no temporary folder");
+  const auto& services = account.services;
   for (auto _ : state) {
     std::ofstream("/proc/self/clear_refs") << "5\n";  // The peak starts again from here.
     const double resting = StatusMiB("VmRSS");
@@ -211,8 +220,6 @@ void ServicesFortySignIns(benchmark::State& state) {
     state.counters["peak_MiB"] = StatusMiB("VmHWM");
     state.counters["peak_above_resting_MiB"] = StatusMiB("VmHWM") - resting;
   }
-  services.reset();
-  fs::remove_all(*folder);
 }
 BENCHMARK(ServicesFortySignIns)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
