@@ -141,6 +141,8 @@ class Child final {
   // The walk fails if this text, or anything like a token or a signature, is logged from now on.
   void KeepSecret(std::string text);
   std::vector<std::string> LogLines() const;
+  // For a long life, whose log would otherwise grow with it.
+  void ForgetLog();
   void CheckLog();
   // Saves a picture, if pictures were asked for, the first time that this name is used.
   void Shot(const std::string& name);
