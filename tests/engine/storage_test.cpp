@@ -50,12 +50,38 @@ TEST_F(Storage, DamagedPreferencesGoOnFromTheLastStateWritten) {
   EXPECT_TRUE(TakeLogged("goes on from its last good copy"));
 }
 
+// A file that is gone, as after a kill between setting a damaged one aside and writing it back, is the copy's state;
+// a state that was never read whole does not replace the copy until the family changes something.
+TEST_F(Storage, MissingPreferencesGoOnFromTheCopyWhichOnlyAStateReadWholeReplaces) {
+  const std::string path = dataDir + "/preferences.json";
+  const std::string copy = path + ".last-good";
+  Prefs::SetInt("coin", 4);
+  Step();
+  Files::Remove(path);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("coin"), 4);
+  EXPECT_EQ(Json::Parse(*Files::Read(path))["coin"].Int(), 4);
+  EXPECT_TRUE(TakeLogged("preferences.json is missing, and goes on from its last good copy"));
+
+  Files::Write(path, "{\"coin\": 4,");
+  Files::Remove(copy);
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("coin"), 0);
+  EXPECT_FALSE(Files::Exists(copy));
+  EXPECT_TRUE(TakeLogged("preferences.json cannot be read"));
+  Prefs::SetInt("coin", 1);
+  Step();
+  EXPECT_EQ(Json::Parse(*Files::Read(copy))["coin"].Int(), 1);
+}
+
 TEST_F(Storage, DraftsThatAWriteCutShortAreRemovedAtTheStart) {
   const std::vector<std::string> drafts = {"/preferences.json.draft.Ab12Cd", "/preferences.json.Ab12Cd",
                                            "/cache/bundles/song-1a2b.zip.x9Y8z7", "/system/analytics.jsonl.Qw3e4R"};
-  const std::vector<std::string> kept = {"/preferences.json.last-good", "/notes.Ab12Cd", "/cache/a.zip.damaged"};
+  const std::vector<std::string> kept = {
+      "/preferences.json.last-good", "/notes.Ab12Cd",     "/cache/a.zip.damaged",       "/user.json.Ab12Cd",
+      "/preferences.json.backup",    "/story.png.before", "/system/account.json.BEFORE"};
   for (const auto& name : drafts) Files::Write(dataDir + name, "x");
-  for (const auto& name : kept) Files::Write(dataDir + name, "x");
+  for (const auto& name : kept) Files::Write(dataDir + name, "{}");
   Restart();
   for (const auto& name : drafts) EXPECT_FALSE(Files::Exists(dataDir + name)) << name;
   for (const auto& name : kept) EXPECT_TRUE(Files::Exists(dataDir + name)) << name;

@@ -47,7 +47,8 @@ TEST(PathProgress, AMergeTakesTheBetterOfEachValueAndLeavesAStarToEarn) {
 TEST(PathProgress, WhatThePathCannotHoldIsBroughtWithinItsBounds) {
   const struct {
     const char* what;
-    PathProgress stored, kept;
+    PathProgress::Stored stored;
+    PathProgress kept;
     std::vector<std::string> keys;
   } cases[] = {
       {"a sound record", {8, 31, 1, 40}, {8, 31, 1, 40}, {}},
@@ -57,10 +58,15 @@ TEST(PathProgress, WhatThePathCannotHoldIsBroughtWithinItsBounds) {
       {"a lesson beyond the path", {90, 248, 8, 0}, {57, 248, 8, 0}, {"lesson"}},
       {"a unit quiz beyond its lesson", {6, 25, 1, 0}, {6, 25, 0, 0}, {"unitQuiz"}},
       {"coins past their bound", {1, 0, 0, 2'000'000'000}, {1, 0, 0, 1'000'000'000}, {"coin"}},
+      {"numbers past 32 bits",
+       {99'999'999'999, 5e9, -1e12, 1e12},
+       {57, 248, 0, 1'000'000'000},
+       {"lesson", "lesson_star", "unitQuiz", "coin"}},
+      {"parts of a star", {2.5, 6.5, 0, 3}, {2, 6, 0, 3}, {"lesson", "lesson_star"}},
   };
   for (const auto& [what, stored, kept, keys] : cases) {
     std::vector<PathProgress::Correction> corrections;
-    EXPECT_EQ(stored.Bounded(corrections), kept) << what;
+    EXPECT_EQ(PathProgress::Bounded(stored, corrections), kept) << what;
     std::vector<std::string> corrected;
     for (const auto& correction : corrections) corrected.push_back(correction.key);
     EXPECT_EQ(corrected, keys) << what;

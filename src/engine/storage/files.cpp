@@ -22,14 +22,39 @@ constexpr size_t kDraftLetters = 6;
 
 std::atomic<bool> readOnly = false;
 
-// A draft of this version, or of an earlier one, which left out ".draft" after the name of a file of these kinds.
-bool IsDraft(const std::string& name) {
+// The folders and names of what the app writes, after which an earlier version named its drafts with six letters
+// alone.
+constexpr struct {
+  std::string_view folder;
+  std::string_view ending;
+} kWrittenFiles[] = {{"", "/preferences.json"}, {"system", ".json"},      {"system", ".jsonl"},
+                     {"cache/bundles", ".zip"}, {"my_app_data", ".json"}, {"_SavedFiles", ".png"}};
+
+bool IsLetterOrDigit(unsigned char c) { return std::isalnum(c) != 0; }
+
+// Six letters as mkostemp draws them: a word such as "backup" or "BEFORE" is a person's name for a copy.
+bool LooksDrawn(std::string_view letters) {
+  bool lower = false, upper = false, digit = false;
+  for (const unsigned char c : letters) {
+    lower |= std::islower(c) != 0;
+    upper |= std::isupper(c) != 0;
+    digit |= std::isdigit(c) != 0;
+  }
+  return std::ranges::all_of(letters, IsLetterOrDigit) && int{lower} + int{upper} + int{digit} >= 2;
+}
+
+// A draft of this version, anywhere in the data folder, or of an earlier one beside a file that the app writes.
+// `path` is relative to the data folder.
+bool IsDraft(const std::filesystem::path& path) {
+  const std::string name = path.filename();
   if (name.size() <= kDraftLetters + 1 || name[name.size() - kDraftLetters - 1] != '.') return false;
   const std::string_view stem = std::string_view(name).substr(0, name.size() - kDraftLetters - 1);
   const auto letters = std::string_view(name).substr(name.size() - kDraftLetters);
-  if (!std::ranges::all_of(letters, [](unsigned char c) { return std::isalnum(c); })) return false;
-  return std::ranges::any_of(std::initializer_list<std::string_view>{kDraft, ".json", ".zip", ".png", ".jsonl"},
-                             [&](std::string_view kind) { return stem.ends_with(kind); });
+  if (stem.ends_with(kDraft)) return std::ranges::all_of(letters, IsLetterOrDigit);
+  const std::string file = Str("/", stem);
+  return LooksDrawn(letters) && std::ranges::any_of(kWrittenFiles, [&](const auto& written) {
+           return path.parent_path() == written.folder && file.ends_with(written.ending);
+         });
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -106,7 +131,7 @@ void Files::OpenDataFolder(const std::string& folder) {
   for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     std::error_code gone;
-    if (!entry->is_regular_file(gone) || !IsDraft(entry->path().filename())) continue;
+    if (!entry->is_regular_file(gone) || !IsDraft(entry->path().lexically_relative(folder))) continue;
     Remove(entry->path());
     ++removed;
   }

@@ -14,6 +14,8 @@ struct PrefStore {
   std::string path;
   Json values = Json::Object();
   bool changed = false;
+  // Whether the values may become the last good copy: they were read whole, or the family has changed them since.
+  bool trusted = false;
   double retryAt = 0;
   // Keys whose stored value of another type has been reported this run.
   std::set<std::string> reported;
@@ -24,7 +26,7 @@ struct PrefStore {
   void Set(const std::string& key, Json value) {
     if (values[key] == value) return;
     values.Set(key, std::move(value));
-    changed = true;
+    changed = trusted = true;
   }
 
   const Json& Get(const std::string& key, bool (Json::*fits)() const, const char* expected) {
@@ -61,13 +63,19 @@ float Prefs::GetFloat(const std::string& key, float fallback) {
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) {
   return prefs.Get(key, &Json::IsText, "a text").TextOr(fallback);
 }
+std::optional<double> Prefs::GetNumber(const std::string& key) {
+  const Json& value = prefs.Get(key, &Json::IsNumber, "a number");
+  if (!value.IsNumber()) return std::nullopt;
+  return value.Double();
+}
 void Prefs::SetInt(const std::string& key, int value) { prefs.Set(key, value); }
 void Prefs::SetFloat(const std::string& key, float value) { prefs.Set(key, double{value}); }
 void Prefs::SetString(const std::string& key, const std::string& value) { prefs.Set(key, value); }
 bool Prefs::HasKey(const std::string& key) { return prefs.values.Has(key); }
 
 void Prefs::DeleteKey(const std::string& key) {
-  prefs.changed |= HasKey(key);
+  if (!HasKey(key)) return;
+  prefs.changed = prefs.trusted = true;
   prefs.values.Remove(key);
 }
 
@@ -75,7 +83,7 @@ void Prefs::Save() {
   if (!prefs.changed) return;
   const std::string text = prefs.values.Dump(2) + "\n";
   prefs.changed = !Files::Write(prefs.path, text);
-  if (!prefs.changed) Files::Write(prefs.LastGood(), text);
+  if (!prefs.changed && prefs.trusted) Files::Write(prefs.LastGood(), text);
   // A full disk is tried again now and then, not every frame.
   constexpr double kRetrySeconds = 10;
   if (prefs.changed) prefs.retryAt = Time::UnscaledNow() + kRetrySeconds;
@@ -87,16 +95,27 @@ void Prefs::EndFrame() {
 
 void Prefs::Open(const std::string& path) {
   prefs = {.path = path};
-  if (!Files::Exists(path)) return;
-  if (auto stored = ReadObject(path)) {
-    prefs.values = std::move(*stored);
-    return;
+  const bool found = Files::Exists(path);
+  if (found) {
+    if (auto stored = ReadObject(path)) {
+      prefs.values = std::move(*stored);
+      prefs.trusted = true;
+      return;
+    }
+    Files::SetAside(path);
   }
-  Files::SetAside(path);
-  if (auto lastGood = ReadObject(prefs.LastGood())) {
-    Log::Warning(path, " goes on from its last good copy");
-    prefs.values = std::move(*lastGood);
+  // A missing file may be a write that never finished after its damaged file was set aside: the copy still holds
+  // what was there.
+  if (Files::Exists(prefs.LastGood())) {
+    if (auto lastGood = ReadObject(prefs.LastGood())) {
+      Log::Warning(path, found ? "" : " is missing, and", " goes on from its last good copy");
+      prefs.values = std::move(*lastGood);
+      prefs.trusted = true;
+    } else {
+      Files::SetAside(prefs.LastGood());
+    }
   }
+  if (!found && !prefs.trusted) return;
   // The file is whole again from the first frame on, whatever happens next.
   prefs.changed = true;
   Save();

@@ -1,7 +1,6 @@
 #include "lessons/progress/activity_progress_manager.h"
 
-#include <set>
-#include <string_view>
+#include <cmath>
 
 #include "accounts/membership/membership_manager.h"
 #include "accounts/membership/results.h"
@@ -49,20 +48,51 @@ std::string CoinUrl() {
                                         : ActivityProgressManager::GET_COIN_PRODUCT_URL();
 }
 
+void LogFetchAnswer(const ResultRunningPass& answer) {
+  engine::Log::Info("Fetch response activity: ", answer.activity);
+  engine::Log::Info("Fetch response lesson: ", answer.lesson);
+  engine::Log::Info("Fetch response profile_id: ", answer.profile_id);
+  engine::Log::Info("Fetch response coin: ", answer.coin);
+}
+
+void LogSyncAnswer(const ResultRunningPass& answer) {
+  engine::Log::Info("Sync response activity: ", answer.activity);
+  engine::Log::Info("Sync response lesson: ", answer.lesson);
+  engine::Log::Info("Sync response profile_id: ", answer.profile_id);
+  engine::Log::Info("Sync response coin: ", answer.coin);
+}
+
+// The account whose progress the device holds, as its user id. A guest's progress has none, and goes to the account
+// that the guest signs in to.
+constexpr auto kOwnerKey = "progress_account";
+
+std::string SignedInAccount() {
+  return KWTVZWrapper::CheckLoginStatus() ? engine::Str(MembershipManager::UserId()) : std::string();
+}
+
+// Progress that stays on the device after its account stopped being signed in, by whatever road (a sign-out, a
+// sign-in that the server ended, a record of the sign-in that is gone or damaged), is forgotten before anything
+// reads it, so that it can reach neither the family that now plays signed out nor the next account to sign in.
+void ForgetTheProgressOfAnAccountGone() {
+  if (!engine::Prefs::HasKey(kOwnerKey) || engine::Prefs::GetString(kOwnerKey) == SignedInAccount()) return;
+  engine::Log::Info("The progress on this device was of an account that is no longer signed in; it is forgotten");
+  ActivityProgressManager::Instance()->ResetProgressData();
+}
+
 // The preferences of one frame reach the disk in one write, so a win is stored whole or not at all.
 void Store(const PathProgress& progress) {
   engine::Prefs::SetInt(kLessonKey, progress.lesson);
   engine::Prefs::SetInt(kStarsKey, progress.stars);
   engine::Prefs::SetInt(kUnitQuizKey, progress.unitQuizzes);
   engine::Prefs::SetInt(kCoinKey, progress.coins);
+  if (const std::string account = SignedInAccount(); !account.empty()) engine::Prefs::SetString(kOwnerKey, account);
 }
 
-// As "Fetch response lesson: 3" or "Sync response coin: 12".
-void LogAnswer(std::string_view request, const ResultRunningPass& answer) {
-  engine::Log::Info(request, " response activity: ", answer.activity);
-  engine::Log::Info(request, " response lesson: ", answer.lesson);
-  engine::Log::Info(request, " response profile_id: ", answer.profile_id);
-  engine::Log::Info(request, " response coin: ", answer.coin);
+// Shows a stored number as it was written, as "99999999999" or "1e+30".
+std::string Shown(double value) {
+  constexpr double kExact = 1e15;
+  if (std::abs(value) < kExact && value == std::floor(value)) return engine::Str(static_cast<int64_t>(value));
+  return engine::Json(value).Dump();
 }
 
 engine::WebRequest AuthorizedRequest(const std::string& url, const std::string& accessToken) {
@@ -86,18 +116,18 @@ std::string ActivityProgressManager::GET_COIN_PRODUCT_URL() { return ServiceAddr
 std::string ActivityProgressManager::GET_COIN_TEST_URL() { return ServiceAddresses::ContentRoot(true) + kCoinPath; }
 
 PathProgress ActivityProgressManager::GetProgress() const {
-  const PathProgress stored{.lesson = engine::Prefs::GetInt(kLessonKey, 1),
-                            .stars = engine::Prefs::GetInt(kStarsKey),
-                            .unitQuizzes = engine::Prefs::GetInt(kUnitQuizKey),
-                            .coins = engine::Prefs::GetInt(kCoinKey)};
+  ForgetTheProgressOfAnAccountGone();
+  const auto read = [](const char* key, double fallback) { return engine::Prefs::GetNumber(key).value_or(fallback); };
+  const PathProgress::Stored stored{.lesson = read(kLessonKey, 1),
+                                    .stars = read(kStarsKey, 0),
+                                    .unitQuizzes = read(kUnitQuizKey, 0),
+                                    .coins = read(kCoinKey, 0)};
   std::vector<PathProgress::Correction> corrections;
-  const PathProgress bounded = stored.Bounded(corrections);
-  // Said once for each stored value that makes no sense, however often it is read.
-  static std::set<std::string> told;
-  for (const auto& [key, value, kept] : corrections) {
-    if (told.insert(engine::Str(key, value)).second)
-      engine::Log::Warning("The stored \"", key, "\" of ", value, " makes no sense; it reads as ", kept);
-  }
+  const PathProgress bounded = PathProgress::Bounded(stored, corrections);
+  for (const auto& [key, value, kept] : corrections)
+    engine::Log::Warning("The stored \"", key, "\" of ", Shown(value), " makes no sense; it reads as ", kept);
+  // Written back at once, so each value is told once.
+  if (!corrections.empty()) Store(bounded);
   return bounded;
 }
 
@@ -117,7 +147,7 @@ void ActivityProgressManager::SaveLessonProgress(int nextLesson) {
 }
 
 void ActivityProgressManager::ResetProgressData() {
-  for (const auto* key : {kLessonKey, kStarsKey, kUnitQuizKey, kCoinKey}) engine::Prefs::DeleteKey(key);
+  for (const auto* key : {kLessonKey, kStarsKey, kUnitQuizKey, kCoinKey, kOwnerKey}) engine::Prefs::DeleteKey(key);
 }
 
 void ActivityProgressManager::FetchProgress() {
@@ -133,7 +163,7 @@ void ActivityProgressManager::Push(const std::string& accessToken) const {
   const RunningPass pass{
       .activity = progress.stars, .lesson = progress.lesson, .profile_id = *profileId, .coin = progress.coins};
   engine::RestClient::Post(AuthorizedRequest(RunningPassUrl(), accessToken), pass.ToJson())
-      .Then([](const engine::Json& answer) { LogAnswer("Fetch", ResultRunningPass(answer)); }, HandleFailure);
+      .Then([](const engine::Json& answer) { LogFetchAnswer(ResultRunningPass(answer)); }, HandleFailure);
 }
 
 std::optional<engine::WebRequest> ActivityProgressManager::ProfileQuery(const std::string& url,
@@ -164,7 +194,7 @@ void ActivityProgressManager::SyncProgress(const std::string& accessToken, engin
 }
 
 void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
-  LogAnswer("Sync", remote);
+  LogSyncAnswer(remote);
   PathProgress progress = GetProgress();
   progress.Merge(remote.lesson, remote.activity, remote.coin);
   Store(progress);

@@ -1,6 +1,7 @@
 #include "lessons/progress/path_progress.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace _1_Activity::Framework::Common {
 namespace {
@@ -43,17 +44,20 @@ void PathProgress::MoveOn() {
   while (IsCurrentLessonComplete()) ++lesson;
 }
 
-PathProgress PathProgress::Bounded(std::vector<Correction>& corrections) const {
+PathProgress PathProgress::Bounded(const Stored& stored, std::vector<Correction>& corrections) {
   PathProgress bounded;
-  const auto keep = [&](int& into, int value, int low, int high, const char* key) {
-    into = std::clamp(value, low, high);
+  const auto keep = [&](int& into, double value, int low, int high, const char* key) {
+    // Within the bounds before it becomes an int, whatever its size; a part of a star is not earned.
+    into = std::isnan(value)
+               ? low
+               : static_cast<int>(std::clamp(std::floor(value), static_cast<double>(low), static_cast<double>(high)));
     if (into != value) corrections.push_back({.key = key, .stored = value, .kept = into});
   };
-  keep(bounded.lesson, lesson, 1, LessonCount + 1, "lesson");
-  keep(bounded.stars, stars, 0, StarsBefore(LessonCount + 1), "lesson_star");
+  keep(bounded.lesson, stored.lesson, 1, LessonCount + 1, "lesson");
+  keep(bounded.stars, stored.stars, 0, StarsBefore(LessonCount + 1), "lesson_star");
   // The quiz of the current lesson may be won before the map opens the next one.
-  keep(bounded.unitQuizzes, unitQuizzes, 0, bounded.lesson / LessonsPerUnit, "unitQuiz");
-  keep(bounded.coins, coins, 0, MostCounted, "coin");
+  keep(bounded.unitQuizzes, stored.unitQuizzes, 0, bounded.lesson / LessonsPerUnit, "unitQuiz");
+  keep(bounded.coins, stored.coins, 0, MostCounted, "coin");
   return bounded;
 }
 

@@ -24,14 +24,21 @@ struct PathProgress {
   void Merge(int otherLesson, int otherStars, int otherCoins);
   // Opens every lesson whose stars are all earned, up to the first that still has one to earn.
   void MoveOn();
+  // The progress as it is stored, in numbers of any size, whole or not.
+  struct Stored {
+    double lesson = 1;
+    double stars = 0;
+    double unitQuizzes = 0;
+    double coins = 0;
+  };
   // A stored value that the path cannot hold, and the one it is read as.
   struct Correction {
     std::string key;
-    int stored;
+    double stored;
     int kept;
   };
-  // The same progress within what the path can hold, and what had to change.
-  PathProgress Bounded(std::vector<Correction>& corrections) const;
+  // The stored progress within what the path can hold, and what had to change.
+  static PathProgress Bounded(const Stored& stored, std::vector<Correction>& corrections);
 
   bool operator==(const PathProgress&) const = default;
 

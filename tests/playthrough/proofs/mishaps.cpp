@@ -272,19 +272,34 @@ void StartWithDamagedPreferences(Child& child) {
   ExpectLogged(child, "preferences.json is damaged");
 }
 
-// Values that no play can store: the map opens all that the stars allow at once, and takes touches soon.
+// Values that no play can store, of any size or form: the map opens all that the stars allow at once, takes touches
+// soon, and the file holds the values within their bounds.
 void StartWithProgressThatMakesNoSense(Child& child) {
-  Prefs::SetInt("lesson_star", 300);
-  Prefs::SetInt("coin", -4);
-  Prefs::SetString("unitQuiz", "many");
+  child.Reopen([](EngineOptions& options) {
+    const std::string path = options.dataDir + "/preferences.json";
+    Json stored = Json::TryParse(Files::Read(path).value_or("")).value_or(Json::Object());
+    stored.Set("lesson", int64_t{99'999'999'999});
+    stored.Set("lesson_star", int64_t{5'000'000'000});
+    stored.Set("coin", "as written by hand");
+    stored.Set("unitQuiz", "many");
+    std::string text = stored.Dump();
+    text.replace(text.find("\"as written by hand\""), std::string_view("\"as written by hand\"").size(), "1e12");
+    Files::Write(path, text);
+  });
   child.Launch();
   child.WaitForScene("MainScene");
   child.WaitUntil(
       "the map to take touches", [] { return !MainManager::Instance->touchBan; }, 15);
   const auto progress = _1_Activity::Framework::Common::ActivityProgressManager::Instance()->GetProgress();
-  child.Expect(progress.lesson == 57 && progress.stars == 248 && progress.coins == 0, "every lesson is open");
-  ExpectLogged(child, "\"lesson_star\" of 300 makes no sense");
-  ExpectLogged(child, "\"coin\" of -4 makes no sense");
+  child.Expect(progress.lesson == 57 && progress.stars == 248 && progress.coins == 1'000'000'000,
+               "every lesson is open");
+  const auto stored = Json::TryParse(Files::Read(Application::PersistentDataPath() + "/preferences.json").value_or(""));
+  child.Expect(
+      stored && (*stored)["lesson"] == 57 && (*stored)["lesson_star"] == 248 && (*stored)["coin"] == 1'000'000'000,
+      "preferences.json holds the progress within its bounds");
+  ExpectLogged(child, "\"lesson\" of 99999999999 makes no sense");
+  ExpectLogged(child, "\"lesson_star\" of 5000000000 makes no sense");
+  ExpectLogged(child, "\"coin\" of 1000000000000 makes no sense");
   ExpectLogged(child, "\"unitQuiz\" holds \"many\"");
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "accounts/membership/membership_manager.h"
 #include "accounts/wrapper/kw_tvz_wrapper.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace engine;
 using _1_Activity::Framework::Common::PathProgress;
+using Kestrowind::Tvz::MembershipManager;
 using Tolvenza::Tvz::KWTVZWrapper;
 namespace fs = std::filesystem;
 
@@ -97,8 +99,10 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
   Log::SetConsoleLevel(static_cast<Log::Level>(static_cast<int>(Log::Level::Fault) + 1));
   child.AllowLog("");
   bool survive = false, servicesSpoilt = false;
+  Json originalAccount;
   child.Reopen([&](EngineOptions& options) {
     const std::string original = options.dataDir + "/original", copy = options.dataDir + "/trial";
+    originalAccount = Json::TryParse(Files::Read(original + "/system/account.json").value_or("")).value_or(Json());
     fs::remove_all(copy);
     fs::copy(original, copy, fs::copy_options::recursive);
     std::vector<fs::path> files(fs::recursive_directory_iterator(copy), {});
@@ -114,11 +118,18 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
     options.dataDir = copy;
     options.device.link = Mutated(kLink, random);
   });
+  // A record of the sign-in that no longer names the original account takes that account's progress with it.
+  const bool sameAccount =
+      KWTVZWrapper::CheckLoginStatus() && originalAccount["user_id"] == Json(MembershipManager::UserId());
   const PathProgress atStart = StoredProgress();
   const bool signedIn = KWTVZWrapper::CheckLoginStatus();
-  if (survive) {
+  if (survive && sameAccount) {
     child.Expect(atStart == child.GetTally().original,
                  Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
+  } else if (survive) {
+    child.Expect(
+        atStart == PathProgress{},
+        Str("a spoilt record of the sign-in leaves none of its account's progress, not ", atStart.stars, " stars"));
   }
   {
     const MutatingProxy proxy(seed);

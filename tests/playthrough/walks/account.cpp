@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/runtime/screen.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
@@ -226,8 +227,43 @@ void SessionEndedAtTheStart(Child& child) {
   child.Expect(Prefs::GetInt("lesson_star") == 0, "the progress went with the sign-in");
 }
 
-const Walk walk("account",
-                {FirstFamily, SecondFamily, Mishaps, Offline, SessionEndedOnTheLoginScene, SessionEndedAtTheStart});
+// A record of the sign-in that is gone or damaged signs the family out, by whatever road: the account's progress goes
+// with it, and the next account to sign in gets none of it.
+void RecordOfTheSignInLost(Child& child) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> spoil;
+  } losses[] = {
+      {"a user id of 0", [](const std::string& path) { Files::Write(path, R"({"user_id": 0, "email": "a@b.c"})"); }},
+      {"no e-mail", [](const std::string& path) { Files::Write(path, R"({"user_id": 1, "refresh_token": "x"})"); }},
+      {"a damaged record", [](const std::string& path) { Files::Write(path, "{\"user_id\": "); }},
+      {"no record", [](const std::string& path) { Files::Remove(path); }},
+  };
+  child.AllowLog("account.json is damaged");
+  for (const auto& [what, spoil] : losses) {
+    child.Launch("LoginScene");
+    child.Tap("loginBtn");
+    PassGate(child);
+    SignIn(child, kFirstEmail, kPassword);
+    WaitForMap(child);
+    child.Expect(Prefs::GetInt("lesson_star") > 0, "the first family's progress is on the device");
+    child.Reopen([&](EngineOptions& options) { spoil(options.dataDir + "/system/account.json"); });
+    StartToTheMap(child);
+    child.Expect(!Tolvenza::Tvz::KWTVZWrapper::CheckLoginStatus(), Str("the family plays signed out after ", what));
+    child.Expect(Prefs::GetInt("lesson_star") == 0 && Prefs::GetInt("coin") == 0,
+                 Str("the progress went with the sign-in after ", what));
+    child.Reopen([](EngineOptions&) {});
+  }
+  child.Launch("LoginScene");
+  SignUpFromTheParentsArea(child, "third.family@example.com");
+  child.Tap("btnSkip");
+  WaitForMap(child);
+  child.Expect(Prefs::GetInt("lesson_star") == 0 && Prefs::GetInt("coin") == 0,
+               "the next family to sign in gets none of the first one's progress");
+}
+
+const Walk walk("account", {FirstFamily, SecondFamily, Mishaps, Offline, SessionEndedOnTheLoginScene,
+                            SessionEndedAtTheStart, RecordOfTheSignInLost});
 
 void ExpectQuietAndSpanish(Child& child) {
   const int clicks = child.TimesHeard("btn");
