@@ -244,12 +244,12 @@ void LongLife(Child& child, long frames, uint64_t seed) {
     last = ResidentKilobytes();
     if (played >= frames * static_cast<long>(quarters.size() + 1) / 4) quarters.push_back(last);
   }
-  const double growth = HeapGrowthAFrame(measures, frames);
   std::printf("  memory on the map after each quarter, MiB:");
   for (const long kilobytes : quarters) std::printf(" %.1f", static_cast<double>(kilobytes) / 1024);
-  std::printf(", at the end %.1f; the heap grows %.1f bytes a frame over the later quarters\n",
-              static_cast<double>(last) / 1024, growth);
+  std::printf(", at the end %.1f\n", static_cast<double>(last) / 1024);
   if (!kMemoryMeasured) return;
+  const double growth = HeapGrowthAFrame(measures, frames);
+  std::printf("  the heap grows %.1f bytes a frame over the later quarters\n", growth);
   child.Expect(last <= quarters.at(0) * 11 / 10, "memory stays within 10 % of what it was after a quarter");
   child.Expect(growth < kMostHeapBytesAFrame,
                Str("the heap grows less than ", kMostHeapBytesAFrame, " bytes a frame, not ", growth));
