@@ -88,7 +88,11 @@ class SignOutWatch final {
       : _child(child), _accountGone(!accountsAtFirst), _forgotten(!accountsAtFirst) {
     _guest = ProgressInThePreferences();
     Look();
-    child.afterFrame = [this] { Look(); };
+    // The record of the sign-in is read from its file: a sixth of a second apart is often enough, as what
+    // is looked for lasts at least until the next win.
+    child.afterFrame = [this, frame = 0]() mutable {
+      if (++frame % 10 == 0) Look();
+    };
   }
   ~SignOutWatch() { _child.afterFrame = nullptr; }
   SignOutWatch(const SignOutWatch&) = delete;
