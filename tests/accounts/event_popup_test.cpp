@@ -112,6 +112,24 @@ TEST_F(EventPopups, AnAnswerKeepsTheHistoryOfEventsThatPassedUnshownAndUsesItsOw
   EXPECT_THAT(Files::Read(historyPath).value(), testing::HasSubstr("\"unshown\""));
 }
 
+TEST_F(EventPopups, ALinkThatNothingOpensIsToldInAToast) {
+  // The installed app that the scan asks about is not one that the device can open.
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"opens", R"({})", false},
+      {"nowhere", R"({"url": "away://page"})", true},
+      {"app", R"({"condition": {"check_scheme": "here://", "run_installed_app": 1}})", true},
+  };
+  for (const auto& [id, changes, told] : cases) {
+    Show({Record(id, changes)});
+    ASSERT_TRUE(ok) << id;
+    ok();
+    Step();
+    EXPECT_EQ(static_cast<bool>(Find("Toast")), told) << id;
+    Destroy(Find("Toast"));
+    Step();
+  }
+}
+
 TEST_F(EventPopups, OnlyTheFirstOfTwoAnswersInOneFrameCounts) {
   const Json event = Record("both", R"({"expose": {"type": "until_ok", "value": 1}})");
   Show({event});

@@ -112,6 +112,7 @@ TEST_F(SmallContent, RefusesWhatDoesNotFit) {
     ExpectRefusal(complaint);
   }
   const std::array<const char*, 3> files[] = {
+      {"words", "A: ant voice=kal; axe; arm; art", "words:1: there is no English voice \"kal\""},
       {"activities/other/data.json", R"(["@game/pop"])", "which other does not list in \"needs\""},
       {"activities/game/pop.svg", R"(<svg viewBox="0 0 9 9"/>)", "\"game/pop\" is already made by"},
       {"activities/game/a.svg", R"(<svg viewBox="0 0 9 9"><use href="art:game/a"/></svg>)", "used within itself"},

@@ -24,6 +24,9 @@ class Sound : public FoundationTest {
   ~Sound() override { engine::AudioSource::Played().RemoveListener(listener); }
 
   static engine::AudioClip Lasting(float seconds) { return engine::AudioClip({.key = "test", .length = seconds}); }
+  static const std::vector<Kestrowind::Util::AudioSourceData>& Pool() {
+    return engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre();
+  }
 
   std::vector<std::string> played;
   engine::ListenerId listener;
@@ -46,7 +49,7 @@ TEST_F(Sound, ThePoolReusesEndedSourcesButNotPausedOrLoopingOnes) {
   EXPECT_FALSE(looping->IsPlaying());
   EXPECT_EQ(sounds->GetNameBGM(), "test");
   EXPECT_EQ(sounds->PlaySound(Lasting(1)).Get(), pausedSource);
-  EXPECT_EQ(engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre().size(), 4u);
+  EXPECT_EQ(Pool().size(), 4u);
   sounds->StopBGM();
   EXPECT_EQ(sounds->GetNameBGM(), "");
 }
@@ -56,7 +59,7 @@ TEST_F(Sound, AHandleExpiresWhenItsSourcePlaysAnotherSound) {
   const auto first = sounds->PlaySound(Lasting(1));
   StepSeconds(1.5);
   const auto second = sounds->PlaySound(Lasting(1));
-  ASSERT_EQ(engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre().size(), 1u);
+  ASSERT_EQ(Pool().size(), 1u);
   EXPECT_FALSE(first);
   sounds->Stop(first);
   sounds->Pause(first);
@@ -67,7 +70,7 @@ TEST_F(Sound, AMixerLevelLiftsItsOwnClipAloneForAsLongAsItPlays) {
   const auto sounds = KWSoundManager::Instance();
   const auto lifted = sounds->PlaySoundWithMixer(Lasting(2), 13.5f);
   EXPECT_NEAR(lifted->outputGroup->Gain(), std::pow(10.f, 13.5f / 20), 1e-3);
-  const auto& pool = engine::FindOfType<Kestrowind::Util::AudioSourceContainer>()->GetAllAudioSoucre();
+  const auto& pool = Pool();
   sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(1), nullptr));
   EXPECT_FLOAT_EQ(pool.back().GetAudioSource()->outputGroup->Gain(), 1);
 
@@ -76,32 +79,64 @@ TEST_F(Sound, AMixerLevelLiftsItsOwnClipAloneForAsLongAsItPlays) {
   EXPECT_FLOAT_EQ(pool.front().GetAudioSource()->outputGroup->Gain(), 1);
 }
 
-TEST_F(Sound, MusicThatStartsAfterEverythingWasStoppedIsNotReplacedByAnEffect) {
+TEST_F(Sound, MusicKeepsItsSourceThroughAStopOfEverythingAndAnEmptyClip) {
+  const auto sounds = KWSoundManager::Instance();
+  sounds->PlaySound(Lasting(1));  // so that a music source left free would go to the second effect below
+  sounds->PlayBGM(Lasting(1));
+  const engine::AudioSource* music = Pool().back().GetAudioSource().Get();
+  for (const auto silence :
+       {+[](KWSoundManager& s) { s.StopAllSound(); }, +[](KWSoundManager& s) { s.PlayBGM(engine::AudioClip()); }}) {
+    silence(*sounds);
+    EXPECT_EQ(sounds->GetNameBGM(), "");
+    Step(2);
+    sounds->PlayBGM(Lasting(1));
+    sounds->PlaySound(Lasting(1));
+    sounds->PlaySound(Lasting(1));
+    StepSeconds(3);
+    EXPECT_EQ(sounds->GetNameBGM(), "test");
+    EXPECT_TRUE(music->IsPlaying());
+  }
+}
+
+TEST_F(Sound, MusicWhoseSourceWentToAnEffectMeanwhileTakesAnotherAndLetsTheEffectPlay) {
   const auto sounds = KWSoundManager::Instance();
   sounds->PlayBGM(Lasting(1));
   sounds->StopAllSound();
   Step(2);
+  const auto effect = sounds->PlaySound(Lasting(2));
   sounds->PlayBGM(Lasting(1));
-  sounds->PlaySound(Lasting(1));
-  StepSeconds(3);
+  EXPECT_TRUE(effect->IsPlaying());
   EXPECT_EQ(sounds->GetNameBGM(), "test");
 }
 
-TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayAndGoThroughTheMixer) {
+TEST_F(Sound, RepeatsWaitForTheClipAndTheDelayOnOneSourceThroughTheMixer) {
   const auto sounds = KWSoundManager::Instance();
+  sounds->PlaySound(Lasting(1));  // its source is free again before the repeat
   bool done = false;
   sounds->StartRoutine(sounds->PlaySoundAsync(
       Lasting(3), [&] { done = true; }, 1, 2, 1));
   StepSeconds(3.9);
-  EXPECT_EQ(played.size(), 1u);
-  StepSeconds(0.2);
   EXPECT_EQ(played.size(), 2u);
+  StepSeconds(0.2);
+  EXPECT_EQ(played.size(), 3u);
+  const auto& repeating = *Pool().back().GetAudioSource();
+  EXPECT_TRUE(repeating.IsPlaying());
   Kestrowind::Util::SoundSetting::SetSFXVolume(-100);
-  EXPECT_EQ(engine::FindOfType<engine::AudioSource>()->outputGroup->decibels, -80);
+  EXPECT_EQ(repeating.outputGroup->decibels, -80);
   StepSeconds(3.8);
   EXPECT_FALSE(done);
   StepSeconds(0.2);
   EXPECT_TRUE(done);
+}
+
+TEST_F(Sound, ARepeatWhoseSourceWentToAnotherSoundDuringTheDelayTakesAnother) {
+  const auto sounds = KWSoundManager::Instance();
+  sounds->StartRoutine(sounds->PlaySoundAsync(Lasting(1), nullptr, 1, 2, 2));
+  StepSeconds(1.5);
+  const auto other = sounds->PlaySound(Lasting(5));
+  StepSeconds(2);
+  EXPECT_TRUE(other->IsPlaying());
+  EXPECT_EQ(played.size(), 3u);
 }
 
 TEST_F(Sound, EveryInterfaceSoundExistsAndTheParentsSwitchesSilenceThem) {

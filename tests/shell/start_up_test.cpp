@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include "engine/assets/translations.h"
 #include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/objects/scenes.h"
@@ -225,6 +226,7 @@ TEST_F(KoreanStartUpTest, WithoutPermissionsToListTheOpeningStarts) {
 }
 
 TEST_F(StartUpTest, AForcedUpdateOpensTheStoreAndQuits) {
+  Settings::Set("installed_schemes", Json::Array({"market"}));
   std::string opened;
   Application::UrlOpened().AddListener([&](const std::string& url) { opened = url; });
   OfferUpdate(1);
@@ -236,6 +238,16 @@ TEST_F(StartUpTest, AForcedUpdateOpensTheStoreAndQuits) {
   EXPECT_EQ(opened, "market://details?id=example.tolvenza.gubblefin");
   EXPECT_TRUE(Application::Quitting());
   EXPECT_EQ(Scenes::ActiveName(), "TitleScene");
+}
+
+TEST_F(StartUpTest, AForcedUpdateWithoutAStoreSaysSoAndStays) {
+  OfferUpdate(1);
+  Launch();
+  ASSERT_TRUE(ShowsADialog());
+  StepSeconds(5);
+  Press("buttons/ok");
+  EXPECT_EQ(TextAt("Toast/box/message"), Translations::Get("link_not_opened"));
+  EXPECT_FALSE(Application::Quitting());
 }
 
 }  // namespace

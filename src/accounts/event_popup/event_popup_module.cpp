@@ -3,7 +3,7 @@
 #include "accounts/event_popup/deep_link_parser.h"
 #include "accounts/event_popup/event_popup_history.h"
 #include "engine/core/log.h"
-#include "engine/runtime/application.h"
+#include "shell/native/kw_native_manager.h"
 
 namespace TheTolvenzaCompany::UI::EventPopup {
 
@@ -92,11 +92,11 @@ void EventPopupModule::OpenURL(const EventPopupInfo& record) const {
   const bool opensApp = wantsApp && stIsDetectAppInstalled;
   if (opensApp) {
     Log::Debug("[EventPopup] jtScheme.ToString()", scheme);
-    engine::Application::OpenUrl(scheme);
+    Kestrowind::Util::KWNativeManager::OpenLink(scheme);
   } else {
     Log::Debug("[EventPopup] bindURL", record.Url());
   }
-  engine::Application::OpenUrl(record.Url());
+  Kestrowind::Util::KWNativeManager::OpenLink(record.Url());
   if (m_patcherEventActionOk) m_patcherEventActionOk(record, opensApp ? "scheme" : "url");
 }
 

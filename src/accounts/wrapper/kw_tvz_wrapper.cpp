@@ -3,14 +3,12 @@
 #include "accounts/membership/membership_manager.h"
 #include "accounts/profiles/profile_manager.h"
 #include "accounts/wrapper/kw_membership_utils.h"
-#include "engine/assets/translations.h"
 #include "engine/core/log.h"
-#include "engine/runtime/application.h"
 #include "foundation/services/common_constant.h"
 #include "foundation/services/scene_loader.h"
 #include "lessons/progress/activity_progress_manager.h"
-#include "platform/device/android.h"
 #include "shell/application/service_addresses.h"
+#include "shell/native/kw_native_manager.h"
 #include "shell/native/kw_native_popup_controller.h"
 
 namespace Tolvenza::Tvz {
@@ -75,11 +73,7 @@ UserInfo KWTVZWrapper::GetUserInfo() {
 
 void KWTVZWrapper::OpenLink(std::string url) {
   MembershipManager::ShowKidsLock([url = std::move(url)](const BooleanResultData& gate) {
-    if (!gate.result) return;
-    const auto say = [] {
-      Kestrowind::Util::KWNativePopupController::ShowToast(engine::Translations::Get("link_not_opened"), false);
-    };
-    if (!platform::Android::View(url, say)) say();
+    if (gate.result) Kestrowind::Util::KWNativeManager::OpenLink(url);
   });
 }
 

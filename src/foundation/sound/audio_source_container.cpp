@@ -34,6 +34,14 @@ PooledSource AudioSourceContainer::GetActiveAudioSource() {
   return entry->Lend();
 }
 
+bool AudioSourceContainer::Reclaim(const PooledSource& source) {
+  const auto entry = std::ranges::find(m_lstAudioSourcePool, source.Get(),
+                                       [](const AudioSourceData& data) { return data.GetAudioSource().Get(); });
+  if (entry == m_lstAudioSourcePool.end()) return false;
+  entry->SetDisabled();
+  return true;
+}
+
 AudioSourceData AudioSourceContainer::CreateAudioSourceData() {
   return AudioSourceData(Owner().Add<engine::AudioSource>());
 }

@@ -34,6 +34,9 @@ class AudioSourceData final {
 class AudioSourceContainer final : public engine::Component {
  public:
   PooledSource GetActiveAudioSource();
+  // Marks the handle's source in use again, unless the pool has lent it to another sound since (its handle has
+  // expired): then false.
+  bool Reclaim(const PooledSource& source);
   const std::vector<AudioSourceData>& GetAllAudioSoucre() const { return m_lstAudioSourcePool; }
   AudioSourceData CreateAudioSourceData();
 

@@ -62,8 +62,8 @@ engine::Routine KWSoundManager::PlaySoundAsync(engine::AudioClip clip, engine::A
   Source source = TakeSourceFor(clip);
   if (!source) co_return;
   for (int play = 0; play < repeatCount; ++play) {
-    // The last play has ended, so the pool frees its source and may lend it elsewhere: ask for one again.
-    if (play > 0) source = TakeSourceFor(clip);
+    // Once a play has ended the pool frees the source; the next play takes it back unless it went to another sound.
+    if (play > 0 && !m_audioSourceContainer->Reclaim(source)) source = TakeSourceFor(clip);
     source->outputGroup = m_diMixerGroups.at(SFX_GROUP);
     StartOn(*source, clip, volume, false);
     co_await engine::Seconds(clip.Length() + delay);
@@ -84,8 +84,8 @@ engine::Routine KWSoundManager::PlaySoundAsync(Source source) {
 }
 
 void KWSoundManager::PlayBGM(const engine::AudioClip& clip, float volume) {
-  if (!clip) return StopBGM();
-  if (!m_bgmAudioSource) m_bgmAudioSource = m_audioSourceContainer->GetActiveAudioSource();
+  if (!m_audioSourceContainer->Reclaim(m_bgmAudioSource))
+    m_bgmAudioSource = m_audioSourceContainer->GetActiveAudioSource();
   StartOn(*m_bgmAudioSource, clip, volume, true);
 }
 
@@ -97,11 +97,8 @@ void KWSoundManager::ResumeBGM() {
   if (m_bgmAudioSource && m_bgmAudioSource->GetClip() && !m_bgmAudioSource->IsPlaying()) m_bgmAudioSource->Play();
 }
 
-// The stopped music's source goes back to the pool, so the next music must not take it for its own.
-void KWSoundManager::StopAllSound() {
-  StopBGM();
-  StopAllBut(nullptr);
-}
+// The music keeps its source, which the pool may lend to an effect meanwhile: then the next music takes another.
+void KWSoundManager::StopAllSound() { StopAllBut(nullptr); }
 
 void KWSoundManager::StopBGM() { Stop(std::exchange(m_bgmAudioSource, nullptr)); }
 

@@ -29,7 +29,8 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
   // The clip alone plays at the "SFX" level `mixerVolume`, for as long as it plays; other sounds keep theirs.
   Source PlaySoundWithMixer(const engine::AudioClip& clip, float mixerVolume, float volume = 1);
 
-  // Waits the clip's length and the delay after each play, then calls `action`. An empty clip calls nothing.
+  // Plays on one source, waiting the clip's length and the delay after each play, then calls `action`. An empty
+  // clip calls nothing.
   engine::Routine PlaySoundAsync(engine::AudioClip clip, engine::Action action, float volume = 1, int repeatCount = 1,
                                  int delay = 0);
   // These three run until the source stops playing.
@@ -37,6 +38,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
   engine::Routine PlaySoundAsync(engine::AudioClip clip, float volume = 1);
   engine::Routine PlaySoundAsync(Source source);
 
+  // Loops the clip on the music's source, which only `StopBGM` forgets; an empty clip silences it.
   void PlayBGM(const engine::AudioClip& clip, float volume = 1);
   void PlayBGM(const std::string& path, float volume = 1);
   void PauseBGM() { Pause(m_bgmAudioSource); }
@@ -47,6 +49,7 @@ class KWSoundManager final : public ServiceSingleton<KWSoundManager> {
   void Pause(const Source& source);
   void Stop(const Source& source);
   void PauseAll();
+  // The music stops too, but keeps its source.
   void StopAllSound();
   void StopAllSoundWithOutBGM() { StopAllBut(m_bgmAudioSource.Get()); }
 

@@ -46,12 +46,17 @@ Routine GameTracingHabit::CorTutorial() {
 }
 
 void GameTracingHabit::StartTracing(FruitType type) {
-  m_curTracingObj = Instantiate(m_listTracingObj.at(static_cast<size_t>(type)), &Owner());
-  StartRoutine(CorAllowTouches());
+  const auto index = static_cast<size_t>(type);
+  const bool known = index < m_listTracingObj.size();
+  if (known) m_curTracingObj = Instantiate(m_listTracingObj[index], &Owner());
+  StartRoutine(CorAllowTouches(!known));
 }
 
-Routine GameTracingHabit::CorAllowTouches() {
+Routine GameTracingHabit::CorAllowTouches(bool bringFruitsBack) {
   co_await Seconds(1);
+  // Missing data has been logged already. The fruit has no lines to cut along, so the fruits fall again
+  // rather than leave an empty board.
+  if (bringFruitsBack) container->ResetChild();
   IsTouchBan = false;
 }
 

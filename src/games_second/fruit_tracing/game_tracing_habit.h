@@ -48,7 +48,7 @@ class GameTracingHabit final : public Kestrowind::Dev::BaseGameFramework {
  private:
   void Awake() override;
   engine::Routine CorTutorial();
-  engine::Routine CorAllowTouches();
+  engine::Routine CorAllowTouches(bool bringFruitsBack);
 
   std::vector<engine::Template> m_listTracingObj;
 };

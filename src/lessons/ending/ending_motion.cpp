@@ -35,7 +35,8 @@ engine::Routine EndingMotion::CorStarMotion() {
     const float share = engine::Clamp01(timeCurve.Evaluate(time));
     start.y += yCurve.Evaluate(time);
     starRect->SetLocalRotation(360 * share);
-    starRect->SetLocalScale(engine::Lerp(kStartScale, kEndScale, share));
+    const float scale = engine::Lerp(kStartScale, kEndScale, share);
+    starRect->SetLocalScale({scale, scale, 0});
     starRect->SetPosition(engine::Lerp(start, _targetPos, share));
     co_await engine::NextFrame();
   }

@@ -133,8 +133,10 @@ engine::Node BuildHomeButton(engine::Node screen) {
 engine::Ref<LibraryUI> BuildPage(engine::Node screen) {
   const auto view = screen.Child("MainContentView").Stretch({.top = kBarHeight}).With<UISafeAreaSync>();
   const auto page = view.Child("Page").Stretch().BlocksPointer();
-  // Cut at the title's foot: the sea above it shows no rows.
-  const auto viewport = page.Child("Viewport").Stretch().With<engine::RectMask>();
+  // Cut at the foot of the title, or of the category strip when that reaches lower: no row shows beneath them.
+  // The viewport keeps the page's height, so the cut moves no row.
+  const auto clip = page.Child("Clip").Stretch().With<engine::RectMask>();
+  const auto viewport = clip.Child("Viewport").Stretch();
   const auto content = PageLine(viewport.Child("Content"), 0).Pivot(engine::anchor::kTop);
   const auto layout = content.Add<engine::LinearLayout>(Axis::Vertical);
   layout->alignment = engine::anchor::kTop;
@@ -145,6 +147,7 @@ engine::Ref<LibraryUI> BuildPage(engine::Node screen) {
   scroll->vertical = true;
   const auto ui = page.Add<LibraryUI>();
   ui->contentView = content;
+  ui->pageClip = clip;
   return ui;
 }
 

@@ -48,6 +48,8 @@ void LibraryUI::Start() {
 }
 
 void LibraryUI::Update() {
+  // The screen may change its size or its safe area.
+  CutPageBelowStrip();
   if (_nativeAdsItem || !_nativeAdParentView || !nativeAdsItemOrigin) return;
   if (!AdManager::Instance()->CheckCanShowAds() || !AdManager::Instance()->CheckNativeAdsLoaded()) return;
   _nativeAdsItem = engine::Instantiate(nativeAdsItemOrigin, _nativeAdParentView);
@@ -189,6 +191,19 @@ void LibraryUI::LayOutBar(bool hidden) {
   CategoryContentView()->Get<engine::LinearLayout>()->spacing = layout.cellSpacing;
   for (const auto& cell : CategoryContentView()->Children()) cell->SetLocalScale(layout.cellScale);
   SetContentPaddingTop(layout.pageTopMargin);
+  CutPageBelowStrip();
+}
+
+void LibraryUI::CutPageBelowStrip() {
+  if (!pageClip) return;
+  const auto page = pageClip->Parent();
+  const auto card = categoryView->Find("card");
+  const auto& foot = card ? card : categoryView;
+  const float footY = page->ToLocal(foot->ToWorld({0, foot->LocalRect().min.y})).y;
+  const float cut = std::max(0.f, page->LocalRect().max.y - footY);
+  if (pageClip->OffsetMax().y == -cut) return;
+  pageClip->SetOffsets({}, {0, -cut});
+  pageClip->Child(0)->SetOffsets({}, {0, cut});
 }
 
 void LibraryUI::SetContentPaddingTop(float value) try {

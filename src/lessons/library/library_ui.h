@@ -59,6 +59,8 @@ class LibraryUI final : public engine::Component {
   engine::Ref<engine::Object> contentView;
   engine::Ref<engine::Object> categoryView;
   engine::Ref<engine::Object> navigationBar;
+  // Holds the page's viewport and cuts the page where the category strip ends.
+  engine::Ref<engine::Object> pageClip;
   bool navigationbarIsHidden = false;
 
  private:
@@ -70,6 +72,7 @@ class LibraryUI final : public engine::Component {
   void AddRow(const Topic& topic, const std::vector<Activity*>& activities);
   void PlaceNativeAd();
   void LayOutBar(bool hidden);
+  void CutPageBelowStrip();
   engine::Routine MoveScrollViewToPostion();
   static engine::Routine SetCategoryCellToSelected(engine::Ref<CategoryCellViewScript> cell);
 

@@ -8,10 +8,10 @@ namespace platform {
 
 using namespace engine;
 
-void CredentialsPage::Open(Mode mode, Done done) {
+void CredentialsPage::Open(Mode mode, Done done, Typed typed) {
   const auto page = mode == Mode::SignUp ? SystemPage::Open("SignUpPage", Translations::Get("system_sign_up"))
                                          : SystemPage::Open("SignInPage", Translations::Get("system_sign_in"));
-  page->Owner().Add<CredentialsPage>(page, mode, std::move(done));
+  page->Owner().Add<CredentialsPage>(page, mode, std::move(done), std::move(typed));
 }
 
 void CredentialsPage::Awake() {
@@ -19,16 +19,24 @@ void CredentialsPage::Awake() {
   const char* other = _signUp ? "system_sign_in" : "system_sign_up";
   AddFields();
   _problem = _page->AddProblemLine();
-  _page->AddButtons(
-      {{"cancel", Translations::Get("system_cancel"), [this] { _done({.error = "cancelled"}); }},
-       {"switch", Translations::Get(other), [this] { Open(_signUp ? Mode::SignIn : Mode::SignUp, _done); }},
-       {"submit", Translations::Get(own), [this] { Submit(); }, false}});
+  _page->AddButtons({{"cancel", Translations::Get("system_cancel"), [this] { _done({.error = "cancelled"}); }},
+                     {"switch", Translations::Get(other),
+                      [this] {
+                        Open(_signUp ? Mode::SignIn : Mode::SignUp, _done, {_email->GetText(), _password->GetText()});
+                      }},
+                     {"submit", Translations::Get(own), [this] { Submit(); }, false}});
+  // The first field still to be filled in.
+  for (const auto& field : {_email, _password, _repeat}) {
+    if (field && field->GetText().empty()) return field->Focus();
+  }
   _email->Focus();
 }
 
 void CredentialsPage::AddFields() {
   _email = _page->AddField("email", Translations::Get("system_email"), false);
   _password = _page->AddField("password", Translations::Get(_signUp ? "system_new_password" : "system_password"), true);
+  _email->SetText(_typed.email);
+  _password->SetText(_typed.password);
   // No e-mail is ever sent, so a mistyped password could not be put right.
   if (_signUp) _repeat = _page->AddField("repeat", Translations::Get("system_repeat_password"), true);
   _email->next = _password;

@@ -12,11 +12,16 @@ class CredentialsPage final : public engine::Component {
   enum class Mode { SignIn, SignUp };
   // Gets a reply with an error only when the page is cancelled.
   using Done = std::function<void(const AccountReply&)>;
+  // What was typed on the other page, which the fields begin with.
+  struct Typed {
+    std::string email;
+    std::string password;
+  };
 
-  static void Open(Mode mode, Done done);
+  static void Open(Mode mode, Done done, Typed typed = {});
 
-  CredentialsPage(engine::Ref<SystemPage> page, Mode mode, Done done)
-      : _page(std::move(page)), _signUp(mode == Mode::SignUp), _done(std::move(done)) {}
+  CredentialsPage(engine::Ref<SystemPage> page, Mode mode, Done done, Typed typed)
+      : _page(std::move(page)), _signUp(mode == Mode::SignUp), _done(std::move(done)), _typed(std::move(typed)) {}
 
  private:
   void Awake() override;
@@ -27,6 +32,7 @@ class CredentialsPage final : public engine::Component {
   const engine::Ref<SystemPage> _page;
   const bool _signUp;
   const Done _done;
+  const Typed _typed;
   engine::Ref<engine::InputField> _email;
   engine::Ref<engine::InputField> _password;
   engine::Ref<engine::InputField> _repeat;

@@ -10,6 +10,7 @@
 #include "foundation/services/common_constant.h"
 #include "foundation/settings/kw_setting_app_infomation.h"
 #include "shell/event_log/kw_log_sender.h"
+#include "shell/native/kw_native_manager.h"
 #include "shell/native/kw_native_popup_controller.h"
 #include "shell/patcher/kw_patch_data_container.h"
 #include "shell/patcher/kw_patcher_local_file_manager.h"
@@ -137,9 +138,11 @@ void KWPatcherDataParsor::ActionForceUpdate() {
   using EngineEditor::KWSettingAppInfomation;
   LogUpdateAnswer("ok");
   const bool amazon = KWSettingAppInfomation::GetCurrentAndroidPlatform() == AndroidPlatform::Amazon;
-  Application::OpenUrl(
-      Str(amazon ? "amzn://apps/android?p=" : "market://details?id=", KWSettingAppInfomation::GetstoreId()));
-  Application::Quit();
+  // Where no store opens, the app stays so that its toast can be read.
+  if (KWNativeManager::OpenLink(
+          Str(amazon ? "amzn://apps/android?p=" : "market://details?id=", KWSettingAppInfomation::GetstoreId()))) {
+    Application::Quit();
+  }
 }
 
 }  // namespace Kestrowind::Util::Patcher

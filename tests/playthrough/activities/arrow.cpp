@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/widgets/text.h"
+#include "games_first/arrow/arrow_sound_names.h"
 #include "games_first/arrow/arrow_target_controller.h"
 #include "games_first/arrow/game_shoot_arrow.h"
 #include "tests/playthrough/driver/journeys.h"
@@ -39,7 +47,60 @@ void PlayArchery(Child& child) {
   child.Shot("score");
 }
 
-const ActivityWalk walk({.name = "arrow", .key = "arrow", .play = PlayArchery});
+bool IsWord(const std::string& clip) {
+  using Names = ArrowSoundNames;
+  static const std::set<std::string> effects = {Names::BGM,     Names::User,      Names::OUT,           Names::TARGET,
+                                                Names::EFFECT,  Names::COUNTDOWN, Names::COUNTDOWN_OUT, Names::SHOOT,
+                                                Names::CORRECT, Names::WRONG,     Names::RESULT,        Names::ENDING};
+  return clip.starts_with("arrow_") && !effects.contains(clip);
+}
+
+float LiftOf(const AudioSource& source) { return source.outputGroup ? source.outputGroup->Gain() : 1; }
+
+// Whenever a sound starts: a word plays lifted, and no other source, idle or playing, nor the effects' group keeps a
+// lift.
+class LiftWatch final {
+ public:
+  LiftWatch() {
+    _listener = AudioSource::Played().AddListener([this](const AudioClip& clip) {
+      for (const Ref<AudioSource>& source : FindAllOfType<AudioSource>()) {
+        // One whose clip has just ended goes back to the pool in this frame.
+        if (source->GetClip() && !source->IsPlaying()) continue;
+        // The clip that starts is its source's own.
+        const bool starts = &source->GetClip() == &clip, word = source->IsPlaying() && IsWord(source->GetClip().Name());
+        words += starts && word;
+        afterAWord += starts && !word && words > 0;
+        Expect(source->GetClip() ? source->GetClip().Name() : "an idle source", LiftOf(*source), word ? kLift : 1);
+      }
+      const auto& groups = Assets::Get<std::shared_ptr<AudioMixer>>("Common/SoundMixer")->Groups();
+      Expect("the effects' group", std::ranges::find(groups, "SFX", &MixerGroup::name)->get()->Gain(), 1);
+    });
+  }
+  ~LiftWatch() { AudioSource::Played().RemoveListener(_listener); }
+
+  static constexpr float kLift = 4.7315f;  // 13.5 dB
+  int words = 0, afterAWord = 0;
+  std::vector<std::string> faults;
+
+ private:
+  void Expect(const std::string& what, float lift, float wanted) {
+    if (std::abs(lift - wanted) > 1e-3f) faults.push_back(Str(what, " plays at ", lift, " times, not ", wanted));
+  }
+
+  ListenerId _listener;
+};
+
+// From J on the game says its words at a level of their own, which must not outlast them.
+void WinALetterWhoseWordsAreLifted(Child& child) {
+  LiftWatch watch;
+  OpenOnPath(child, "arrow", [](const Json& data) { return data["letter"].Text() >= "J"; });
+  PlayActivity(child);
+  child.Expect(watch.faults.empty(), watch.faults.empty() ? "" : watch.faults.front());
+  child.Expect(watch.words > 0 && watch.afterAWord > 0, "lifted words are heard, and sounds after them");
+}
+
+const ActivityWalk walk(
+    {.name = "arrow", .key = "arrow", .play = PlayArchery, .more = {WinALetterWhoseWordsAreLifted}});
 
 }  // namespace
 

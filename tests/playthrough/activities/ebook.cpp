@@ -95,13 +95,21 @@ void ReadEveryBook(Child& child) {
   }
 }
 
+bool ShowsReady(const char* book) { return Child::Sees(Find(book)->Find("play")); }
+
 void ChooseFromTheMenu(Child& child) {
   child.Launch("BookMenuScene");
+  // Each book shows that it is ready when its own download has ended, on the first visit only: from then on every
+  // book shows it at once.
+  child.WaitForScene("BookMenuScene");
+  child.WaitUntil(
+      "every book to show that it is ready to read",
+      [] { return std::ranges::all_of(EbookManager::kContentNames, ShowsReady); }, 30);
   for (const char* name : EbookManager::kContentNames) {
     child.WaitForScene("BookMenuScene");
     child.Wait(0.5);
     child.Shot("menu");
-    child.Expect(Child::Sees(Find(name)->Find("play")), "the book shows that it is ready to read");
+    child.Expect(ShowsReady(name), "the book shows that it is ready to read");
     child.Tap(name);
     const Child::Thing title = child.WaitFor("stage")->Parent()->Find("title");
     const Json book = Assets::Get<Json>(Assets::Get<Json>("book_menu/shelf")[name]["activity"]["book"].Text());

@@ -50,13 +50,13 @@ std::string RunningActivity() {
 bool PopupShows() { return static_cast<bool>(FindOfType<TheTolvenzaCompany::English::UI::Popup>()); }
 
 // Stores the progress of a child who has come as far as the first such activity, and answers its lesson.
-int PrepareProgressFor(const Recipe& recipe) {
+int PrepareProgressFor(const Recipe& recipe, const std::function<bool(const Json&)>& which) {
   for (int lesson = 1, stars = 0; Assets::Exists(Str("lesson_", lesson)); ++lesson) {
     for (const std::string& activity : Assets::Get<Json>(Str("lesson_", lesson))["activities"].Texts()) {
       Prefs::SetInt("lesson", lesson);
       Prefs::SetInt("unitQuiz", (lesson - 1) / 7);
       Prefs::SetInt("lesson_star", stars++);
-      if (IsFor(recipe, activity)) return lesson;
+      if (IsFor(recipe, activity) && which(Assets::Get<Json>(activity))) return lesson;
     }
   }
   throw WalkFailure("no lesson holds " + recipe.name);
@@ -114,7 +114,11 @@ std::vector<std::string> ActivityWalks() {
 bool EndsOnPath(const std::string& walk) { return Recipes().at(walk).ends; }
 
 void OpenOnPath(Child& child, const std::string& walk) {
-  const int lesson = PrepareProgressFor(Recipes().at(walk));
+  OpenOnPath(child, walk, [](const Json&) { return true; });
+}
+
+void OpenOnPath(Child& child, const std::string& walk, const std::function<bool(const Json&)>& which) {
+  const int lesson = PrepareProgressFor(Recipes().at(walk), which);
   child.Launch("MainScene");
   TapLesson(child, lesson);
   child.Expect(IsFor(Recipes().at(walk), WaitForActivity(child)), "the lesson goes on with " + walk);
@@ -197,6 +201,8 @@ void PlayActivity(Child& child) {
   child.Wait(1.5);
   child.Shot("ending");
 }
+
+bool ActivityEnds() { return RecipeFor(RunningActivity()).ends; }
 
 void PlayLesson(Child& child, int lesson) {
   const std::string last = Assets::Get<Json>(Str("lesson_", lesson))["activities"].Texts().back();

@@ -39,6 +39,8 @@ bool EndsOnPath(const std::string& walk);
 // Each launches the app and goes, by touch, to an activity of that `ActivityWalk`: the first on the path,
 // with the progress that a child would have there, or the first in the library.
 void OpenOnPath(Child& child, const std::string& walk);
+// The first on the path whose data passes `which`.
+void OpenOnPath(Child& child, const std::string& walk, const std::function<bool(const engine::Json&)>& which);
 void OpenInLibrary(Child& child, const std::string& walk);
 
 // Waits until the map takes touches.
@@ -50,6 +52,8 @@ void TapLesson(Child& child, int lesson);
 std::string WaitForActivity(Child& child);
 // Plays the activity that has started, whichever it is, until its ending shows.
 void PlayActivity(Child& child);
+// Whether the activity that has started comes to an end of its own; the child leaves one without an end.
+bool ActivityEnds();
 // Plays the lesson from its first activity that is not yet won, back to the map.
 void PlayLesson(Child& child, int lesson);
 // From wherever the app has got to, taps its ordinary ways out (ok, close, back, home, …) until the map takes

@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
 #include "engine/web/web.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "foundation/sound/kw_sound_manager.h"
 #include "platform/account/account_session.h"
@@ -130,11 +131,41 @@ void FirstFamily(Child& child) {
   GoHome(child);
 }
 
+std::string Typed(const std::string& field) { return Find(field)->Get<InputField>()->GetText(); }
+
+// A parent who began to sign in and then chose to make an account, and back, keeps what was typed.
+void ChangeMindOnTheForms(Child& child, const std::string& email) {
+  child.KeepSecret(kPassword);
+  child.Tap("loginBtn");
+  PassGate(child);
+  child.Tap("SignInPage/card/email");
+  child.Type(email);
+  child.Tap("SignInPage/card/password");
+  child.Type(kPassword);
+  child.Tap("buttons/switch");
+  child.WaitFor("SignUpPage/card/repeat");
+  child.Expect(Typed("SignUpPage/card/email") == email && Typed("SignUpPage/card/password") == kPassword,
+               "the sign-up form holds what was typed on the sign-in form");
+  child.Expect(!Child::Sees(Find("SignUpPage/card/email/hint")) && !Child::Sees(Find("SignUpPage/card/password/hint")),
+               "a field that holds text hides its hint");
+  child.Tap("buttons/switch");
+  child.WaitFor("SignInPage/card/email");
+  child.Expect(Typed("SignInPage/card/email") == email && Typed("SignInPage/card/password") == kPassword,
+               "the sign-in form holds what was typed on the sign-up form");
+  child.Tap("buttons/switch");
+  child.WaitFor("SignUpPage/card/repeat");
+  child.Shot("sign-up-carried-over");
+  child.Expect(Typed("SignUpPage/card/repeat").empty(), "the repeated password is typed afresh");
+  child.Type(kPassword);
+  child.Tap("buttons/submit");
+  child.WaitFor("btnGo");
+}
+
 void SecondFamily(Child& child) {
   StartToTheMap(child);
   ExpectProfile(child, "민지", 6, "zubo");
   LogOut(child);
-  SignUpFromTheParentsArea(child, kSecondEmail);
+  ChangeMindOnTheForms(child, kSecondEmail);
   child.Tap("btnSkip");
   WaitForMap(child);
   ExpectProfile(child, "gubble fin", 3, "default");

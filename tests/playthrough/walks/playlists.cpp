@@ -1,13 +1,17 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/translations.h"
 #include "engine/core/strings.h"
+#include "engine/drawing/draw_order.h"
+#include "engine/drawing/graphic.h"
 #include "engine/objects/scenes.h"
+#include "engine/runtime/screen.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/settings.h"
 #include "engine/widgets/text.h"
 #include "lessons/library/category_cell_view_script.h"
 #include "lessons/library/library_manager.h"
 #include "lessons/library/library_thumbnail_script.h"
+#include "lessons/library/library_ui.h"
 #include "tests/playthrough/driver/journeys.h"
 
 namespace playthrough {
@@ -32,8 +36,12 @@ std::string TapThrough(Child& child, const std::string& button) {
   return ActivityAfter(child, [&] { child.Tap(button); });
 }
 
+// An activity without an end of its own is left, as a child leaves it, with the next button.
 std::string PlayThrough(Child& child) {
-  return ActivityAfter(child, [&] { PlayActivity(child); });
+  return ActivityAfter(child, [&] {
+    PlayActivity(child);
+    if (!ActivityEnds()) child.Tap("nextBtn");
+  });
 }
 
 void TapBackTo(Child& child, const std::string& scene) {
@@ -127,7 +135,67 @@ void ScrollThroughEveryCategory(Child& child) {
   }
 }
 
-const Walk shelves("library-shelves", {ScrollThroughEveryCategory});
+// Fails when anything of the page is drawn where the title or the category strip is drawn over it.
+void ExpectNothingUnderTheHeader(Child& child) {
+  const Child::Thing page = Find("MainContentView"), title = Find("bar"), strip = Find("CategoryView");
+  std::vector<Rect> header;
+  std::vector<std::pair<const Object*, Rect>> shelves;
+  for (const DrawItem& item : DrawOrder::Collect()) {
+    const Rect bounds = item.graphic->WorldBounds().Intersection(item.clip.value_or(item.graphic->WorldBounds()));
+    if (item.alpha * item.graphic->color.a < 0.1f || bounds.Empty()) continue;
+    if (item.object->IsWithin(*title) || item.object->IsWithin(*strip)) {
+      header.push_back(bounds);
+    } else if (item.object->IsWithin(*page)) {
+      shelves.emplace_back(item.object, bounds);
+    }
+  }
+  // A hundredth of a world unit is a canvas unit.
+  constexpr float kTouching = 0.01f;
+  for (const auto& [object, bounds] : shelves) {
+    for (const Rect& over : header) {
+      const Rect both = bounds.Intersection(over);
+      child.Expect(both.Width() < kTouching || both.Height() < kTouching,
+                   "nothing lies under the header, but " + object->Path() + " does");
+    }
+  }
+}
+
+// Flings the page up and back down, as a quick finger does, and watches every frame of the glide.
+void GlideUnderTheHeader(Child& child, int width) {
+  child.Reopen([width](EngineOptions& options) {
+    options.width = width;
+    options.height = 1080;
+  });
+  child.Launch("LibraryScene");
+  child.Wait(1);
+  child.Tap(Find("CategoryContent")->Child(2));
+  child.Wait(1);
+  child.afterFrame = [&] { ExpectNothingUnderTheHeader(child); };
+  // Screen points have y up.
+  const Vec2 low{Screen::Width() / 2.f, Screen::Height() * 0.15f}, high{low.x, Screen::Height() * 0.65f};
+  for (int fling = 0; fling < 3; ++fling) child.Drag(low, high, 0.1);
+  child.Wait(0.5);
+  child.Shot(Str("flung-up-", width));
+  child.Drag(high, low + (high - low) / 2.f, 0.1);
+  child.Wait(0.2);
+  child.Shot(Str("gliding-down-", width));
+  child.Wait(2);
+  child.afterFrame = {};
+
+  const auto content = FindOfType<LibraryUI>()->CurrentContentView();
+  child.Expect(content->AnchoredPosition().y > 0, "the page was left scrolled");
+  child.Tap(Find("CategoryContent")->Child(1));
+  child.Wait(1);
+  child.Shot(Str("other-category-", width));
+  child.Expect(content->AnchoredPosition().y == 0 && Child::Sees(content->Child(0)->Child(0)),
+               "the other category shows from its top");
+  ExpectNothingUnderTheHeader(child);
+}
+
+const Walk shelves("library-shelves",
+                   {ScrollThroughEveryCategory, [](Child& child) { GlideUnderTheHeader(child, 1440); },
+                    [](Child& child) { GlideUnderTheHeader(child, 1920); },
+                    [](Child& child) { GlideUnderTheHeader(child, 2520); }});
 
 void PlayFreeGames(Child& child) {
   const auto games = Assets::Get<Json>("lesson_free")["activities"].Texts();
@@ -140,8 +208,12 @@ void PlayFreeGames(Child& child) {
   child.Expect(place < games.size(), "a free game starts");
   const auto next = [&] { return games[++place % games.size()]; };
 
-  for (int round = 0; round < 3; ++round) child.Expect(PlayThrough(child) == next(), "the next game follows by itself");
-  child.Expect(std::ranges::count(child.LogLines(), "show ads") == 1, "one ad came in three games");
+  // The ads count the games that ended apart from those left with the next button.
+  for (int ended = 0; ended < 3;) {
+    ended += ActivityEnds() ? 1 : 0;
+    child.Expect(PlayThrough(child) == next(), "the next game follows");
+  }
+  child.Expect(std::ranges::count(child.LogLines(), "show ads") == 1, "one ad came in three games that ended");
   for (size_t tap = 0; tap < games.size(); ++tap) {
     child.Expect(TapThrough(child, "nextBtn") == next(), "the next button goes round the list");
   }

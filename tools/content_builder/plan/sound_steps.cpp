@@ -105,10 +105,11 @@ void PlanVoicesFile(Workshop& shop, const std::string& bundle, const fs::path& f
 }
 
 void PlanVoice(Plan& plan, const std::string& key, const Origin& origin, const std::string& text,
-               const std::string& language, double gain) {
-  const std::string recipe = fingerprint::kVoices + language + text + (gain == 0 ? "" : fmt::format(" {}dB", gain));
+               const std::string& language, double gain, const std::string& voice) {
+  const std::string recipe = fingerprint::kVoices + language + text + (gain == 0 ? "" : fmt::format(" {}dB", gain)) +
+                             (voice == "rms" ? "" : " by " + voice);
   AddUnlessRecorded(plan, key, origin, recipe, [=] {
-    Clip clip = Speak(text, language);
+    Clip clip = Speak(text, language, voice);
     if (gain != 0) clip.SetLoudness(kVoiceLoudness + gain);
     return clip;
   });

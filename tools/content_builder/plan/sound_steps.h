@@ -12,7 +12,7 @@ void PlanRecording(Workshop& shop, const std::string& key, const Origin& origin,
 void PlanSoundsFile(Workshop& shop, const std::string& bundle, const fs::path& file);
 void PlanVoicesFile(Workshop& shop, const std::string& bundle, const fs::path& file);
 void PlanVoice(Plan& plan, const std::string& key, const Origin& origin, const std::string& text,
-               const std::string& language = "en", double gain = 0);
+               const std::string& language = "en", double gain = 0, const std::string& voice = "rms");
 
 // Every sound of the bundle; `lists` may replace "bgm" or "sfx" and give "common", by names or keys.
 Json SoundTable(Workshop& shop, const Origin& origin, const Json& lists);

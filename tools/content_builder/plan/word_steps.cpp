@@ -48,7 +48,7 @@ void PlanWords(Workshop& shop) {
     const std::string picture = "words/img_" + word.name, voice = "words/" + word.name;
     Within(word.place + ": " + word.name, [&] {
       PlanPicture(shop.plan, picture, origin, shop.art.Square("word:" + word.name, 400, kAttributes));
-      PlanVoice(shop.plan, voice, origin, word.spoken);
+      PlanVoice(shop.plan, voice, origin, word.spoken, "en", 0, word.voice);
     });
     entries.push_back({{"id", word.id},
                        {"word", word.name},

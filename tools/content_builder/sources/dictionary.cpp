@@ -1,6 +1,7 @@
 #include "sources/dictionary.h"
 
 #include "support/refusal.h"
+#include "voices/speech.h"
 
 namespace content {
 namespace {
@@ -12,6 +13,9 @@ void SetWordOption(Word& word, const std::string& option) {
   } else if (name == "say") {
     std::ranges::replace(value, '_', ' ');
     word.spoken = value;
+  } else if (name == "voice") {
+    if (!Contains(kEnglishVoices, value)) Refuse("there is no English voice \"{}\"", value);
+    word.voice = value;
   } else if (name == "alike") {
     word.alike = Split(value, ',');
   } else {

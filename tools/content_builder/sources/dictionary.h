@@ -12,6 +12,7 @@ struct Word {
   std::string name;
   std::string picture;  // a Noto name, or a file in word_art/
   std::string spoken;
+  std::string voice = "rms";
   Strings topics;
   Strings alike;                              // words that could also name the picture
   std::map<std::string, std::string> values;  // for the placeholders of an own picture
