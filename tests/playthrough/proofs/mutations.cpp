@@ -79,7 +79,7 @@ bool NoLess(const PathProgress& progress, const PathProgress& than) {
   return progress.lesson >= than.lesson && progress.stars >= than.stars && progress.coins >= than.coins;
 }
 
-// Watches, frame by frame, whose progress the device holds: at first the account's, or else a guest's. Once
+// Watches, as the frames go by, whose progress the device holds: at first the account's, or else a guest's. Once
 // the account is no longer signed in, its progress must go: the preferences come to hold none. What a guest
 // then wins is the guest's own, and stays.
 class SignOutWatch final {
