@@ -60,9 +60,10 @@ void BuildSignInPopup(engine::Node root) {
   Caption(panel, "CloseButton", "popup_later");
 }
 
+// A family that will not give the microphone closes it, and leaves the activity by its own way back.
 void BuildMicrophonePopup(engine::Node root) {
-  const auto panel =
-      BuildAnimatedFrame(root.With<PopupMicPermsiion>(), {.picture = "popups/microphone", .iconsOnly = true});
+  const auto panel = BuildAnimatedFrame(root.With<PopupMicPermsiion>(),
+                                        {.picture = "popups/microphone", .closeIcon = "close", .iconsOnly = true});
   panel.Child("PopupTextImage").At(0, -50).Image("popups/mic_en");
 }
 

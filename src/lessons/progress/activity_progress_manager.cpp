@@ -195,6 +195,11 @@ void ActivityProgressManager::SyncProgress(const std::string& accessToken, engin
 
 void ActivityProgressManager::Merge(const ResultRunningPass& remote) {
   LogSyncAnswer(remote);
+  // The answer is the progress of an account, which only that account, signed in, may take onto the device.
+  if (!KWTVZWrapper::CheckLoginStatus()) {
+    engine::Log::Info("The account is no longer signed in; its progress stays on the server");
+    return;
+  }
   PathProgress progress = GetProgress();
   progress.Merge(remote.lesson, remote.activity, remote.coin);
   Store(progress);

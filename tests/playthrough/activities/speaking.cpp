@@ -4,8 +4,10 @@
 
 #include "engine/audio/microphone.h"
 #include "engine/core/strings.h"
+#include "engine/storage/prefs.h"
 #include "engine/widgets/text.h"
 #include "lessons/data/subject.h"
+#include "platform/device/system_store.h"
 #include "platform/permissions/permissions.h"
 #include "tests/playthrough/activities/gubblefin_reactions.h"
 #include "tests/playthrough/driver/hearing.h"
@@ -99,6 +101,26 @@ void DenyAtFirst(Child& child) {
   child.Expect(child.TimesHeard("as_star") == 4 && child.TimesHeard("as_mic") == 8, "four cards are asked twice each");
 }
 
+// A family that will not give the microphone, not even after the settings page, can still leave.
+void RefuseAndLeave(Child& child) {
+  // As on a new tablet: the microphone has not been asked for yet.
+  platform::SystemStore::Remove("permissions");
+  Microphone::Simulate(true);
+  OpenOnPath(child, "speaking");
+  const int stars = Prefs::GetInt("lesson_star");
+  AnswerPermission(child, "deny");
+  child.Tap("buttons/done");
+  child.WaitFor("popup_bg");
+  child.Wait(0.5);
+  child.Shot("asked-again");
+  child.Tap("popup_bg/CloseButton");
+  child.Tap("backBtn");
+  child.Tap("popup_cancel(Clone)/popup_bg/ActionButton");
+  WaitForMap(child);
+  child.Expect(child.TimesHeard("as_star") == 0 && Prefs::GetInt("lesson_star") == stars,
+               "no card started and no star was given");
+}
+
 void PlayWithoutAMicrophone(Child& child) {
   OpenInLibrary(child, "speaking");
   AnswerPermission(child, "allow");
@@ -111,7 +133,7 @@ const ActivityWalk words(
     {.name = "speaking", .key = "speaking", .play = PlaySpeaking, .fits = std::not_fn(HasSentences)});
 const ActivityWalk sentences(
     {.name = "speaking-sentences", .key = "speaking", .play = PlaySpeaking, .fits = HasSentences});
-const Walk denied("speaking-denied", {DenyAtFirst});
+const Walk denied("speaking-denied", {DenyAtFirst, RefuseAndLeave});
 const Walk deaf("speaking-no-microphone", {PlayWithoutAMicrophone});
 
 }  // namespace

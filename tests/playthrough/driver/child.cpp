@@ -246,6 +246,11 @@ std::vector<std::string> Child::LogLines() const {
   return _log;
 }
 
+void Child::ForgetLog() {
+  const std::lock_guard lock(_logMutex);
+  _log.clear();
+}
+
 void Child::CheckLog() {
   const std::lock_guard lock(_logMutex);
   for (const std::string& line : std::exchange(_errors, {})) {

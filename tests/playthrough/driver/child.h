@@ -44,11 +44,11 @@ struct Tally {
   double playSeconds = 0;
   int shots = 0;
   long peakKilobytes = 0;
-  // For lives that are killed: that it was meant, and the progress that had been stored, on the device and on
-  // the server.
+  // For lives that are killed: that it was meant, the progress that the device had stored once its saves
+  // returned, and the highest that the server held.
   bool killExpected = false;
-  int stored[4] = {};
-  int onServer[3] = {};
+  _1_Activity::Framework::Common::PathProgress stored;
+  _1_Activity::Framework::Common::PathProgress onServer;
   // Set by the life's own process the moment it fails, or logs an error that is not yet checked, so that a
   // kill that follows cannot hide it.
   bool lifeFailed = false;
@@ -141,6 +141,8 @@ class Child final {
   // The walk fails if this text, or anything like a token or a signature, is logged from now on.
   void KeepSecret(std::string text);
   std::vector<std::string> LogLines() const;
+  // For a long life, whose log would otherwise grow with it.
+  void ForgetLog();
   void CheckLog();
   // Saves a picture, if pictures were asked for, the first time that this name is used.
   void Shot(const std::string& name);

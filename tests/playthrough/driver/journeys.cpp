@@ -222,6 +222,12 @@ bool IsHome() {
   return Scenes::ActiveName() == "MainScene" && !MainManager::Instance->touchBan && CanTouch(Find("libraryBtn"));
 }
 
+// What a parent would press to go on: a button that takes the press, or a box that still wants its tick.
+bool TakesThePress(const Selectable& widget) {
+  if (const auto toggle = widget.Owner().Get<Toggle>()) return !toggle->IsOn();
+  return widget.IsInteractable();
+}
+
 std::vector<Child::Thing> WaysOut() {
   static const std::set<std::string> kNames{"ok",         "cancel",       "close",       "done",    "allow",
                                             "deny",       "ActionButton", "CloseButton", "backBtn", "HomeBtn",
@@ -229,7 +235,8 @@ std::vector<Child::Thing> WaysOut() {
                                             "refreshBtn", "confirm_btn",  "check_btn",   "ok_btn"};
   std::vector<Child::Thing> ways;
   for (const auto& widget : FindAllOfType<Selectable>()) {
-    if (kNames.contains(widget->Owner().Name()) && CanTouch(&widget->Owner())) ways.emplace_back(&widget->Owner());
+    if (kNames.contains(widget->Owner().Name()) && TakesThePress(*widget) && CanTouch(&widget->Owner()))
+      ways.emplace_back(&widget->Owner());
   }
   return ways;
 }

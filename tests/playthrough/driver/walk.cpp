@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <thread>
@@ -119,38 +120,39 @@ int Walk::Run(WalkOptions options) {
 
 // The walks' judge itself, on lives whose outcome is known: a kill must never hide a failure.
 int Walk::CheckHarness(WalkOptions options) {
-  // The kill comes once `ready` holds, a few milliseconds later, as a timed kill may come at any moment.
-  const auto killWhen = [](Child& child, std::function<bool(const Tally&)> ready) {
+  // A few milliseconds later, as a timed kill may come at any moment.
+  const auto killSoon = [](Child& child) {
     child.GetTally().killExpected = true;
-    std::thread([&tally = child.GetTally(), ready = std::move(ready)] {
-      while (!ready(tally)) std::this_thread::yield();
+    std::thread([] {
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
       std::raise(SIGKILL);
     }).detach();
   };
-  const auto atOnce = [](const Tally&) { return true; };
   const struct {
     const char* what;
     Life life;
     bool passes;
   } cases[] = {
+      // The kill comes as the process ends, once all that follows a failure is done, whether or not the
+      // failure was marked.
       {"a life that fails and is then killed",
-       [&](Child& child) {
-         killWhen(child, [](const Tally& tally) { return tally.lifeFailed; });
+       [](Child& child) {
+         child.GetTally().killExpected = true;
+         std::atexit([] { std::raise(SIGKILL); });
          child.Expect(false, "a failure on purpose");
        },
        false},
       {"an error logged just before a kill",
-       [&](Child& child) {
+       [&killSoon](Child& child) {
          engine::Log::Error("an error on purpose");
-         killWhen(child, atOnce);
+         killSoon(child);
          std::this_thread::sleep_for(std::chrono::seconds(2));
        },
        false},
       {"a kill that was not meant", [](Child&) { std::raise(SIGKILL); }, false},
       {"a kill that was meant",
-       [&](Child& child) {
-         killWhen(child, atOnce);
+       [&killSoon](Child& child) {
+         killSoon(child);
          std::this_thread::sleep_for(std::chrono::seconds(2));
        },
        true},

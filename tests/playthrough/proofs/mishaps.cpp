@@ -7,6 +7,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/assets/assets.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/storage/files.h"
@@ -21,30 +22,75 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* kProgressKeys[] = {"lesson", "lesson_star", "unitQuiz", "coin"};
-constexpr const char* kServerKeys[] = {"lesson", "activity", "coin"};
+using _1_Activity::Framework::Common::PathProgress;
 
-// No stored value of the progress is lower than the highest seen, on the device or on the server.
-void ExpectNoDrop(Child& child) {
-  Tally& tally = child.GetTally();
-  for (int i = 0; i < std::ssize(kProgressKeys); ++i) {
-    const int now = Prefs::GetInt(kProgressKeys[i]);
-    child.Expect(now >= tally.stored[i],
-                 Str("\"", kProgressKeys[i], "\" ", now, " is no lower than ", tally.stored[i]));
-    tally.stored[i] = now;
-  }
+// As the preferences hold it, which is what the disk holds once a frame has ended.
+PathProgress Stored() {
+  return {.lesson = Prefs::GetInt("lesson", 1),
+          .stars = Prefs::GetInt("lesson_star"),
+          .unitQuizzes = Prefs::GetInt("unitQuiz"),
+          .coins = Prefs::GetInt("coin")};
 }
 
-void ExpectNoDropOnTheServer(Child& child) {
-  const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
-  child.Expect(onServer["lesson"].IsInteger(), "the server answers with the progress, not " + onServer.Dump());
+// As the file holds it.
+PathProgress OnDisk() {
+  const auto file = Json::TryParse(Files::Read(Application::PersistentDataPath() + "/preferences.json").value_or(""));
+  const Json stored = file.value_or(Json::Object());
+  return {.lesson = stored["lesson"].IntOr(1),
+          .stars = stored["lesson_star"].IntOr(0),
+          .unitQuizzes = stored["unitQuiz"].IntOr(0),
+          .coins = stored["coin"].IntOr(0)};
+}
+
+std::string Described(const PathProgress& progress) {
+  return Str("lesson ", progress.lesson, ", ", progress.stars, " stars, ", progress.unitQuizzes, " unit quizzes, ",
+             progress.coins, " coins");
+}
+
+// The first win of an activity of the current lesson: a star and a coin, and in a unit quiz the quiz too.
+PathProgress AfterAWin(PathProgress progress) {
+  ++progress.stars;
+  ++progress.coins;
+  if (progress.lesson % PathProgress::LessonsPerUnit == 0) ++progress.unitQuizzes;
+  return progress;
+}
+
+PathProgress AfterTheUnlock(PathProgress progress) {
+  ++progress.lesson;
+  return progress;
+}
+
+bool NoLess(const PathProgress& progress, const PathProgress& than) {
+  return progress.lesson >= than.lesson && progress.stars >= than.stars && progress.unitQuizzes >= than.unitQuizzes &&
+         progress.coins >= than.coins;
+}
+
+// Everything that an earlier life had stored is there; more may be, from a save that the kill followed.
+void ExpectAllFound(Child& child, const PathProgress& now) {
+  const PathProgress& stored = child.GetTally().stored;
+  child.Expect(NoLess(now, stored), Str("the device holds ", Described(stored), ", not ", Described(now)));
+}
+
+// The start's sync pushes what the device holds, and may still be on its way. The server keeps no unit quizzes.
+void ExpectAllOnTheServer(Child& child) {
+  ServerCopy server(child, "signin", kFamilyEmail, kFamilyPassword);
   Tally& tally = child.GetTally();
-  for (int i = 0; i < std::ssize(kServerKeys); ++i) {
-    const int now = onServer[kServerKeys[i]].IntOr(0);
-    child.Expect(now >= tally.onServer[i],
-                 Str("the server's \"", kServerKeys[i], "\" ", now, " is no lower than ", tally.onServer[i]));
-    tally.onServer[i] = now;
+  PathProgress stored = tally.stored;
+  stored.unitQuizzes = 0;
+  Json answer;
+  PathProgress onServer;
+  for (int tries = 0; tries == 0 || (tries < 20 && !NoLess(onServer, stored)); ++tries) {
+    if (tries > 0) child.Wait(0.5);
+    answer = server.Progress();
+    onServer = {
+        .lesson = answer["lesson"].IntOr(0), .stars = answer["activity"].IntOr(0), .coins = answer["coin"].IntOr(0)};
   }
+  child.Expect(answer["lesson"].IsInteger(), "the server answers with the progress, not " + answer.Dump());
+  child.Expect(NoLess(onServer, stored),
+               Str("the server holds what the device stored, ", Described(stored), ", not ", answer.Dump()));
+  child.Expect(NoLess(onServer, tally.onServer),
+               Str("the server holds no less than it did, ", Described(tally.onServer), ", not ", answer.Dump()));
+  tally.onServer = onServer;
 }
 
 // What a write cut short leaves behind is gone once the app has started.
@@ -59,20 +105,36 @@ void ExpectFilesWhole(Child& child) {
   }
 }
 
+// Before the app starts: what it will start from.
 void ExpectNothingLost(Child& child) {
-  ExpectNoDrop(child);
+  ExpectAllFound(child, Stored());
+  child.GetTally().stored = Stored();
   ExpectFilesWhole(child);
 }
 
-void PlayTheCurrentLesson(Child& child) {
-  const int lesson = Prefs::GetInt("lesson", 1);
-  PlayLesson(child, std::min(lesson, 56));
-  child.Expect(Prefs::GetInt("lesson") == std::min(lesson + 1, 57), "the path goes on");
+// Plays the current lesson from its first activity that is not won yet, and answers the number of wins. Each
+// win is seen stored as it should be, and so is the next lesson opened.
+int PlayTheCurrentLesson(Child& child) {
+  const Tally& tally = child.GetTally();
+  const int lesson = std::min(tally.stored.lesson, 56);
+  const std::string last = Assets::Get<Json>(Str("lesson_", lesson))["activities"].Texts().back();
+  TapLesson(child, lesson);
+  int wins = 0;
+  for (std::string activity; activity != last; ++wins) {
+    activity = WaitForActivity(child);
+    const PathProgress before = tally.stored;
+    PlayActivity(child);
+    child.Expect(tally.stored == AfterAWin(before), Str("the win of ", activity, " is stored"));
+  }
+  WaitForMap(child);
+  child.Expect(tally.stored.lesson == lesson + 1, "the path goes on");
+  return wins;
 }
 
 // The end comes by the machine's clock, so it can fall in the middle of any write. Every other one is aimed
-// at the moments just after the progress has changed.
-void PlayUntilKilled(Child& child, uint64_t seed) {
+// at the moments just after the progress has changed. Each frame, once its save has returned, the life knows
+// what is stored: from the map on, each change must be a win of the lesson or the next lesson opened.
+void PlayUntilKilled(Child& child, uint64_t seed, int winsToPlay) {
   ExpectNothingLost(child);
   RandomSource random(seed);
   const auto killAfter = [](int microseconds) {
@@ -82,29 +144,36 @@ void PlayUntilKilled(Child& child, uint64_t seed) {
     }).detach();
   };
   Tally& tally = child.GetTally();
-  tally.killExpected = true;
-  if (seed % 2 == 0) killAfter(random.Range(0, 800'000));
+  const bool killed = winsToPlay == 0;
+  tally.killExpected = killed;
+  if (killed && seed % 2 == 0) killAfter(random.Range(0, 800'000));
+  bool onTheMap = false;
   child.afterFrame = [&] {
-    const auto before = std::to_array(tally.stored);
-    ExpectNoDrop(child);
-    if (!std::ranges::equal(before, tally.stored)) killAfter(random.Range(0, 30'000));
+    const PathProgress now = Stored();
+    if (now == tally.stored) return;
+    child.Expect(OnDisk() == now, Str("preferences.json holds ", Described(now), ", not ", Described(OnDisk())));
+    // Before the map, the start may take in what the server held.
+    if (onTheMap)
+      child.Expect(now == AfterAWin(tally.stored) || now == AfterTheUnlock(tally.stored),
+                   Str("a win or an unlock after ", Described(tally.stored), " stores no ", Described(now)));
+    else
+      ExpectAllFound(child, now);
+    tally.stored = now;
+    if (killed) killAfter(random.Range(0, 30'000));
   };
   StartToTheMap(child);
-  ExpectNoDropOnTheServer(child);
-  while (true) PlayTheCurrentLesson(child);
+  onTheMap = true;
+  ExpectAllOnTheServer(child);
+  for (int wins = 0; killed || wins < winsToPlay;) wins += PlayTheCurrentLesson(child);
 }
 
+// The last life is not killed, and wins enough in one process to show what a life killed early cannot.
 std::vector<Life> Kills(const WalkOptions& options) {
   std::vector<Life> lives{SignUpAFamily};
   for (int kill = 0; kill < 20 * options.rounds; ++kill) {
-    lives.emplace_back([seed = *options.engine.seed * 1000 + kill](Child& child) { PlayUntilKilled(child, seed); });
+    lives.emplace_back([seed = *options.engine.seed * 1000 + kill](Child& child) { PlayUntilKilled(child, seed, 0); });
   }
-  lives.emplace_back([](Child& child) {
-    ExpectNothingLost(child);
-    StartToTheMap(child);
-    ExpectNoDropOnTheServer(child);
-    PlayTheCurrentLesson(child);
-  });
+  lives.emplace_back([seed = *options.engine.seed](Child& child) { PlayUntilKilled(child, seed, 6); });
   return lives;
 }
 

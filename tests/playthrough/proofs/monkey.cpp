@@ -1,6 +1,9 @@
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/core/random.h"
@@ -184,29 +187,72 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What the heap has handed out and not taken back, in every thread's arena.
+double HeapBytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// A leak grows the heap with every frame, where caches stop growing once they are full. A little under the
+// 32 bytes that the smallest block lost every frame takes.
+constexpr double kMostHeapBytesAFrame = 20;
+
+struct Measure {
+  long frame;
+  double heapBytes;
+};
+
+// The heap's growth a frame between the middles of the life's second and last quarters, which are robust
+// to what a visit leaves behind for a while.
+double HeapGrowthAFrame(const std::vector<Measure>& measures, long frames) {
+  const auto middleOf = [&](int quarter) {
+    std::vector<Measure> in;
+    std::ranges::copy_if(measures, std::back_inserter(in), [&](const Measure& measure) {
+      return measure.frame >= frames * (quarter - 1) / 4 && measure.frame < frames * quarter / 4;
+    });
+    if (in.empty()) throw WalkFailure(Str("no visit home was measured in quarter ", quarter));
+    const auto median = [&](auto field) {
+      std::ranges::nth_element(in, in.begin() + std::ssize(in) / 2, {}, field);
+      return static_cast<double>(in[in.size() / 2].*field);
+    };
+    return Measure{static_cast<long>(median(&Measure::frame)), median(&Measure::heapBytes)};
+  };
+  const Measure second = middleOf(2), last = middleOf(4);
+  return (last.heapBytes - second.heapBytes) / static_cast<double>(last.frame - second.frame);
+}
+
 // One process for a long time, by touch from the map into lessons, the library and the free games and back,
-// with nothing unexpected logged, and memory as flat on the map at the end as after the first quarter.
+// with nothing unexpected logged. Memory on the map at the end is as flat as after the first quarter, and the
+// heap stops growing.
 void LongLife(Child& child, long frames, uint64_t seed) {
   Random::Seed(seed);
   StartToTheMap(child);
   Monkey monkey(child, seed, false);
   const long start = child.GetTally().frames;
-  // Memory on the map after each quarter of the frames.
+  // Resident memory on the map after each quarter of the frames, and the heap at each visit home.
   std::vector<long> quarters;
+  std::vector<Measure> measures;
   long last = 0;
-  for (long played = 0; played < frames; played = child.GetTally().frames - start) {
+  for (long played = 0; played < frames;) {
     monkey.LeaveHome();
     monkey.Romp();
     monkey.FindTheWayHome();
+    played = child.GetTally().frames - start;
+    // Else the walk's own record of the log would grow with the life.
+    child.ForgetLog();
+    measures.push_back({played, HeapBytes()});
     last = ResidentKilobytes();
     if (played >= frames * static_cast<long>(quarters.size() + 1) / 4) quarters.push_back(last);
   }
   std::printf("  memory on the map after each quarter, MiB:");
   for (const long kilobytes : quarters) std::printf(" %.1f", static_cast<double>(kilobytes) / 1024);
   std::printf(", at the end %.1f\n", static_cast<double>(last) / 1024);
-  const long settled = quarters.at(0);
-  if (kMemoryMeasured)
-    child.Expect(last <= settled * 11 / 10, "memory stays within 10 % of what it was after a quarter");
+  if (!kMemoryMeasured) return;
+  const double growth = HeapGrowthAFrame(measures, frames);
+  std::printf("  the heap grows %.1f bytes a frame over the later quarters\n", growth);
+  child.Expect(last <= quarters.at(0) * 11 / 10, "memory stays within 10 % of what it was after a quarter");
+  child.Expect(growth < kMostHeapBytesAFrame,
+               Str("the heap grows less than ", kMostHeapBytesAFrame, " bytes a frame, not ", growth));
 }
 
 std::vector<Life> Bouts(const WalkOptions& options) {

@@ -9,7 +9,10 @@
 #include "engine/core/time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
+#include "engine/web/web.h"
 #include "lessons/progress/activity_progress_manager.h"
+#include "platform/account/account_session.h"
 #include "tests/playthrough/driver/grown_up.h"
 #include "tests/playthrough/driver/journeys.h"
 #include "tests/playthrough/proofs/mutator.h"
@@ -64,6 +67,74 @@ PathProgress StoredProgress() {
   return _1_Activity::Framework::Common::ActivityProgressManager::Instance()->GetProgress();
 }
 
+// As the preferences hold it, without the app's reading, which may itself forget an account's progress.
+PathProgress ProgressInThePreferences() {
+  return {.lesson = Prefs::GetInt("lesson", 1),
+          .stars = Prefs::GetInt("lesson_star"),
+          .unitQuizzes = Prefs::GetInt("unitQuiz"),
+          .coins = Prefs::GetInt("coin")};
+}
+
+bool NoLess(const PathProgress& progress, const PathProgress& than) {
+  return progress.lesson >= than.lesson && progress.stars >= than.stars && progress.coins >= than.coins;
+}
+
+// Watches, as the frames go by, whose progress the device holds: at first the account's, or else a guest's. Once
+// the account is no longer signed in, its progress must go: the preferences come to hold none. What a guest
+// then wins is the guest's own, and stays.
+class SignOutWatch final {
+ public:
+  SignOutWatch(Child& child, bool accountsAtFirst)
+      : _child(child), _accountGone(!accountsAtFirst), _forgotten(!accountsAtFirst) {
+    _guest = ProgressInThePreferences();
+    Look();
+    // The record of the sign-in is read from its file: a sixth of a second apart is often enough, as what
+    // is looked for lasts at least until the next win.
+    child.afterFrame = [this, frame = 0]() mutable {
+      if (++frame % 10 == 0) Look();
+    };
+  }
+  ~SignOutWatch() { _child.afterFrame = nullptr; }
+  SignOutWatch(const SignOutWatch&) = delete;
+  SignOutWatch& operator=(const SignOutWatch&) = delete;
+
+  // On the map, where the app has read the progress.
+  void ExpectNothingOfTheAccountLeft(const std::string& when) {
+    Look();
+    const PathProgress now = ProgressInThePreferences();
+    _child.Expect(!_accountGone || _forgotten,
+                  Str("none of the progress of the account that is no longer signed in is left ", when, ": stars ",
+                      now.stars, ", coins ", now.coins, ", lesson ", now.lesson));
+  }
+
+ private:
+  void Look() {
+    if (KWTVZWrapper::CheckLoginStatus()) {
+      // A guest who signs in takes the progress along.
+      _accountGone = _forgotten = false;
+      return;
+    }
+    const PathProgress now = ProgressInThePreferences();
+    if (!_accountGone) {
+      _accountGone = true;
+      _forgotten = false;
+    }
+    if (!_forgotten) {
+      _forgotten = now == PathProgress{};
+      _guest = now;
+      return;
+    }
+    _child.Expect(NoLess(now, _guest), Str("the guest keeps its own progress: stars ", _guest.stars, " then ",
+                                           now.stars, ", coins ", _guest.coins, " then ", now.coins));
+    _guest = now;
+  }
+
+  Child& _child;
+  bool _accountGone;
+  bool _forgotten;
+  PathProgress _guest;
+};
+
 // No progress is lower than `before`; or, when the server has ended a sign-in whose token was spoilt, the
 // progress went with the account and the server still holds it. Answers whether that happened.
 bool ExpectProgressKept(Child& child, const PathProgress& before, bool signedInBefore, const std::string& when) {
@@ -92,7 +163,7 @@ bool PreferencesSurvive(const std::set<std::string>& spoilt, const std::string& 
 
 // Every trial starts from a copy of the folder that the first life left. Whatever its journey meets, the trial
 // ends on a map that takes touches, reached by touch, and no progress that the app started from is lost.
-void Trial(Child& child, const Life& journey, uint64_t seed) {
+void Trial(Child& child, const Life& journey, uint64_t seed, bool endedOnTheServer) {
   RandomSource random(seed);
   // A spoilt address must not lead off this machine.
   for (const char* variable : {"http_proxy", "https_proxy", "all_proxy"}) setenv(variable, "http://127.0.0.1:1", 1);
@@ -118,11 +189,19 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
     options.dataDir = copy;
     options.device.link = Mutated(kLink, random);
   });
+  // As the family's other tablet would: the app hears of it at its start.
+  if (endedOnTheServer) {
+    const Json body = Json::Object({{"refresh_token", platform::AccountSession::Stored()["refresh_token"]}});
+    const auto ended = RestClient::Post({.url = Settings::Text("account_root") + "/api/v1/account/signout"}, body);
+    child.WaitUntil("the server's answer", [&] { return ended.Done(); });
+  }
   // A record of the sign-in that no longer names the original account takes that account's progress with it.
   const bool sameAccount =
       KWTVZWrapper::CheckLoginStatus() && originalAccount["user_id"] == Json(MembershipManager::UserId());
   const PathProgress atStart = StoredProgress();
   const bool signedIn = KWTVZWrapper::CheckLoginStatus();
+  // From the app's first reading on, which may already have forgotten the account's progress.
+  SignOutWatch watch(child, true);
   if (survive && sameAccount) {
     child.Expect(atStart == child.GetTally().original,
                  Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
@@ -140,6 +219,7 @@ void Trial(Child& child, const Life& journey, uint64_t seed) {
     }
     FindTheWayHome(child, random);
   }
+  watch.ExpectNothingOfTheAccountLeft("after the trial");
   Tally& tally = child.GetTally();
   tally.servicesSpoilt = servicesSpoilt;
   if (ExpectProgressKept(child, atStart, signedIn, "after the trial")) ++tally.trialsSignedOut;
@@ -165,7 +245,9 @@ void StartAgain(Child& child) {
     Files::Remove(options.dataDir + "/services/events.json");
   });
   const bool signedIn = KWTVZWrapper::CheckLoginStatus();
+  SignOutWatch watch(child, signedIn);
   StartToTheMap(child);
+  watch.ExpectNothingOfTheAccountLeft("once the spoiling is over");
   ExpectProgressKept(child, child.GetTally().startOfTrial, signedIn, "once the spoiling is over");
 }
 
@@ -175,8 +257,9 @@ std::vector<Life> Trials(const WalkOptions& options) {
                            [](Child& child) { PlayOnPath(child, "writing"); }};
   std::vector<Life> lives{MakeTheOriginal};
   for (int trial = 0; trial < 20 * options.rounds; ++trial) {
-    lives.emplace_back([journey = journeys[trial % std::size(journeys)],
-                        seed = *options.engine.seed * 10000 + trial](Child& child) { Trial(child, journey, seed); });
+    // Every fourth trial, and so each journey in turn, begins with a sign-in that the server has ended.
+    lives.emplace_back([journey = journeys[trial % std::size(journeys)], seed = *options.engine.seed * 10000 + trial,
+                        ended = trial % 4 == 3](Child& child) { Trial(child, journey, seed, ended); });
     lives.emplace_back(StartAgain);
   }
   lives.emplace_back([trials = 20 * options.rounds](Child& child) {
