@@ -8,15 +8,26 @@ namespace {
 
 using namespace TheTolvenzaCompany::Activity::AISpeaking;
 
-TEST(SpeakingJudge, ASentenceNeedsAllItsWordsAndAWordOnlyItsLetters) {
+TEST(SpeakingJudge, ASentenceNeedsAllItsWordsAndAWordCardItsWholeWords) {
   using enum AIQuizType;
   const std::tuple<AIQuizType, const char*, const char*, bool> cases[] = {
       {Ebook, "I like apples.", "yes, Apples I like", true},
       {Ebook, "I like apples.", "I like apple", false},
       {Ebook, "It's red!", "it is red", false},
       {Ebook, "...", " \t", false},
-      {FlashCard, "cat", "ConCATenate", true},
+      {FlashCard, "cat", "Cat", true},
+      {FlashCard, "cat", "a cat!", true},
       {FlashCard, "cat", "ca t", false},
+      {FlashCard, "x-ray", "X-ray", true},
+      {FlashCard, "ice cream", "an ice cream, please", true},
+      {FlashCard, "ice cream", "cream ice", false},
+      // Course words that hold another one.
+      {FlashCard, "key", "donkey", false},
+      {FlashCard, "apple", "pineapple", false},
+      {FlashCard, "sun", "sunglasses", false},
+      {FlashCard, "glasses", "sunglasses", false},
+      {FlashCard, "ant", "elephant", false},
+      {FlashCard, "cat", "concatenate", false},
   };
   for (const auto& [type, text, answer, right] : cases) {
     EXPECT_EQ(GubblefinAISupporter::IsCorrectAnswer(answer, {.Text = text, .Type = type}), right) << answer;

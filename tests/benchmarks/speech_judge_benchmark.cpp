@@ -23,9 +23,13 @@ struct Row {
   const char* goal;
 };
 constexpr Row kRows[] = {
-    {"right", "the right word, adults", ">= 90 %"},        {"high", "the same, four semitones higher", ">= 80 %"},
-    {"other", "a different word of the course", "<= 2 %"}, {"foreign", "speech in another language", "<= 5 %"},
-    {"noise", "sounds that are not speech", "<= 2 %"},     {"silence", "silence", "never"},
+    {"right", "the right word, adults", ">= 92 %"},
+    {"high", "the same, four semitones higher", ">= 85 %"},
+    {"other", "a different word of the course", "<= 1 %"},
+    {"twin", "a near twin on the other card", "<= 10 %"},
+    {"foreign", "speech in another language", "<= 2 %"},
+    {"noise", "sounds that are not speech", "<= 1 %"},
+    {"silence", "silence", "never"},
 };
 
 // In kilobytes, from the kernel's account of this process.
@@ -40,7 +44,8 @@ long Memory(const std::string& field) {
 double Percent(int part, int whole) { return whole ? 100.0 * part / whole : 0; }
 
 // Judges every recording of one set and prints the table: how often the card praised it, and how often the
-// recogniser heard any phrase at all. The time is the recogniser's, after the utterance detector has closed.
+// recogniser heard any phrase at all. The card's text is handed to the recogniser, as the activity does. The
+// time is the recogniser's, after the utterance detector has closed.
 void SpeakingJudge(benchmark::State& state, const std::string& set) {
   const std::filesystem::path dir = std::filesystem::path(std::getenv("SPEECH_SETS") ?: "build/speech-sets") / set;
   if (!std::filesystem::exists(dir)) return state.SkipWithError("make the sets first: scripts/speech-sets");
@@ -54,13 +59,16 @@ void SpeakingJudge(benchmark::State& state, const std::string& set) {
     for (const Row& row : kRows) {
       int count = 0, praised = 0, heard = 0;
       std::ifstream list(dir / (std::string(row.list) + ".txt"));
+      if (!list) continue;
       for (std::string line; std::getline(list, line);) {
         const size_t equals = line.rfind('=');
-        const auto samples = playthrough::AsMicrophoneSamples(*engine::Files::Read(line.substr(0, equals)));
+        const std::string card = line.substr(equals + 1);
+        const auto utterance =
+            ear.Utterance(playthrough::AsMicrophoneSamples(*engine::Files::Read(line.substr(0, equals))));
         const auto start = std::chrono::steady_clock::now();
-        const std::string text = ear.Transcribe(samples);
+        const std::string text = ear.Transcribe(utterance, card);
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        const Verdict verdict = ear.Judge(text, line.substr(equals + 1));
+        const Verdict verdict = ear.Judge(text, card);
         ++count, praised += verdict == Verdict::Right, heard += verdict != Verdict::None;
       }
       std::printf("%-34s %6d %8.1f%% %6.1f%% %8s\n", row.label, count, Percent(praised, count), Percent(heard, count),
@@ -78,5 +86,9 @@ void SpeakingJudge(benchmark::State& state, const std::string& set) {
 
 BENCHMARK_CAPTURE(SpeakingJudge, tune, std::string("tune"))->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(SpeakingJudge, measure, std::string("measure"))->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SpeakingJudge, people_tune, std::string("people-tune"))->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SpeakingJudge, people_measure, std::string("people-measure"))
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

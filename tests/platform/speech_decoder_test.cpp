@@ -12,9 +12,10 @@ extern "C" cst_voice* register_cmu_us_rms(const char* folder);
 namespace platform {
 namespace {
 
-// The course's voice, raised by `speed` as a child's voice is.
-std::vector<int16_t> Say(const std::string& text, double speed) {
+// The course's voice, raised by `speed` as a child's voice is, and its sounds held `drawnOut` times as long.
+std::vector<int16_t> Say(const std::string& text, double speed, double drawnOut = 1) {
   static cst_voice* const voice = (flite_init(), register_cmu_us_rms(nullptr));
+  feat_set_float(voice->features, "duration_stretch", static_cast<float>(drawnOut));
   cst_wave* wave = flite_text_to_wave(text.c_str(), voice);
   const double step = speed * wave->sample_rate / kSpeechSampleRate;
   std::vector<int16_t> samples(kSpeechSampleRate / 2);
@@ -38,8 +39,29 @@ TEST(SpeechDecoder, HearsTheWordOrSentenceSaidUntold) {
       std::erase(heard, '.');
       heard[0] = static_cast<char>(std::tolower(heard[0]));
       EXPECT_EQ(decoder.Decode(Say(phrase, speed)), heard) << "at " << speed;
+      // Told to expect another phrase, it still hears this one.
+      if (speed == 1.0) {
+        EXPECT_EQ(decoder.Decode(Say(phrase, speed), {phrases[(&phrase - phrases.data() + 3) % phrases.size()]}),
+                  heard);
+      }
     }
   }
+}
+
+const std::vector<std::string> kShortWords{"star", "car", "two", "four", "cow", "moon", "fish", "hat", "hand", "apple"};
+
+// People hold a short word far longer than a synthetic voice does.
+TEST(SpeechDecoder, HearsAShortWordDrawnOut) {
+  SpeechDecoder decoder(kShortWords);
+  for (const std::string word : {"car", "two", "four", "fish"}) EXPECT_EQ(decoder.Decode(Say(word, 1, 2)), word);
+}
+
+// Held even longer, "star" fits no phrase at the speed that fits best, but the card's phrase at another.
+TEST(SpeechDecoder, HearsTheExpectedPhraseAtASpeedThatFitsLess) {
+  const std::vector<int16_t> star = Say("star", 1, 2.5);
+  EXPECT_EQ(SpeechDecoder(kShortWords).Decode(star), "");
+  EXPECT_EQ(SpeechDecoder(kShortWords).Decode(star, {"star"}), "star");
+  EXPECT_EQ(SpeechDecoder(kShortWords).Decode(star, {"moon"}), "");
 }
 
 TEST(SpeechDecoder, HearsNothingInNoiseOrHum) {

@@ -184,7 +184,8 @@ engine::Routine ActivityAISpeaking::CorSayCard(int pauseAfter) {
 
 void ActivityAISpeaking::StartSpeechToTextService() {
   SpeechRecognizer::RequestPermissionAsync([this](Permission permission) {
-    if (permission == Permission::Granted) SpeechRecognizer::Start(*this, true, false);
+    // The card's text is what the child is expected to say.
+    if (permission == Permission::Granted) SpeechRecognizer::Start(*this, true, false, {_currentQuiz.Text});
   });
 }
 

@@ -11,14 +11,19 @@
 namespace TheTolvenzaCompany::Activity::AISpeaking {
 namespace {
 
-std::set<std::string> DistinctWords(const std::string& sentence) {
+// In their order, lower-case, split at spaces and punctuation; apostrophes and hyphens stay inside words.
+std::vector<std::string> Words(const std::string& sentence) {
   std::string text = engine::ToLower(sentence);
   std::ranges::replace_if(
       text, [](char c) { return std::string_view(".,!?;:").find(c) != std::string_view::npos; }, ' ');
-  const auto pieces = engine::Split(text, ' ');
-  std::set<std::string> words(pieces.begin(), pieces.end());
-  words.erase("");
+  std::vector<std::string> words = engine::Split(text, ' ');
+  std::erase(words, "");
   return words;
+}
+
+std::set<std::string> DistinctWords(const std::string& sentence) {
+  const auto words = Words(sentence);
+  return {words.begin(), words.end()};
 }
 
 }  // namespace
@@ -32,7 +37,9 @@ void GubblefinAISupporter::Initialize(std::shared_ptr<const AISpeakingData> data
 bool GubblefinAISupporter::IsCorrectAnswer(const std::string& answer, const AIQuiz& card) {
   if (HasNoWords(answer)) return false;
   if (card.Type == AIQuizType::Ebook) return ContainsAllWords(answer, card.Text);
-  return engine::Contains(engine::ToLower(answer), engine::ToLower(card.Text));
+  // A word card is said as whole words: "donkey" is not "key", nor "pineapple" "apple".
+  const auto said = Words(answer), wanted = Words(card.Text);
+  return !wanted.empty() && !std::ranges::search(said, wanted).empty();
 }
 
 bool GubblefinAISupporter::HasNoWords(const std::string& answer) { return engine::Trim(answer).empty(); }

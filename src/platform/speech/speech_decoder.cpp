@@ -41,11 +41,12 @@ static_assert(std::is_same_v<Cepstrum::value_type, float>, "the decoder keeps it
 constexpr double kSoundCost = -1.5;
 // What a run of speech sounds costs to begin, as a power of ten. A phrase is heard only when it fits better
 // than every such run, when it fits no worse than kLeastFit a frame, and when its words take no more frames
-// a speech sound than kMostFramesASound: noise, music and other languages fail one or another. The figures
-// come from the tuning set of scripts/speech-sets.
+// a speech sound than kMostFramesASound: noise, music and other languages fail one or another. People draw
+// short words out far more than synthetic voices do, up to about 37 frames a sound in the tuning sets; a
+// steady hum held for a second takes more than 40. The figures come from the tuning sets of scripts/speech-sets.
 constexpr double kSoundsStart = -3;
 constexpr double kLeastFit = -70;
-constexpr int kMostFramesASound = 30;
+constexpr int kMostFramesASound = 40;
 
 // The mean of the voices that the model was trained on.
 constexpr Cepstrum kUsualMean{41.f,   -5.29f, -.12f,  5.09f,  2.48f,  -4.07f, -1.37f,
@@ -335,7 +336,7 @@ SpeechDecoder::SpeechDecoder(const std::vector<std::string>& phrases) {
 
 SpeechDecoder::~SpeechDecoder() = default;
 
-std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
+std::string SpeechDecoder::Decode(std::span<const int16_t> samples, const std::vector<std::string>& favoured) {
   if (samples.empty()) return {};
   const double likely_speed = SpeedForVoice(samples);
   std::array<size_t, kPlaybackSpeeds.size()> nearest;
@@ -348,12 +349,17 @@ std::string SpeechDecoder::Decode(std::span<const int16_t> samples) {
     guesses.push_back(std::async(std::launch::async, &Pass::Decode, _passes[i].get(), samples, kPlaybackSpeeds[speed],
                                  likely_speed - kDoubtedBelowPitch, std::ref(_means[speed])));
   }
-  Pass::Guess best;
-  for (auto& pending : guesses) {
-    Pass::Guess guess = pending.get();
-    if (guess.fit > best.fit) best = std::move(guess);
+  std::vector<Pass::Guess> heard;
+  for (auto& pending : guesses) heard.push_back(pending.get());
+  const Pass::Guess& best = std::ranges::max(heard, {}, &Pass::Guess::fit);
+  if (best.isLikely) return best.text;
+  for (const std::string& phrase : favoured) {
+    const std::vector<std::string> words = SpokenWords(phrase);
+    for (const Pass::Guess& guess : heard) {
+      if (guess.isLikely && SpokenWords(guess.text) == words) return guess.text;
+    }
   }
-  return best.isLikely ? best.text : "";
+  return "";
 }
 
 }  // namespace platform

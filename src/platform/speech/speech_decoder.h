@@ -22,7 +22,11 @@ class SpeechDecoder final {
 
   // Takes mono samples at kSpeechSampleRate. Gives the lower-case words of the phrase heard, or nothing when
   // some run of speech sounds fits better than every phrase, or the likeliest fits too poorly to be meant.
-  std::string Decode(std::span<const int16_t> samples);
+  // When the speed that fits best hears no phrase, a favoured phrase that another speed heard is taken: the
+  // phrase that the app expects may be said more slowly or more highly than the voice's pitch suggests.
+  // Where the best speed hears another phrase, that phrase stands, for a near twin of the favoured one would
+  // otherwise pass for it.
+  std::string Decode(std::span<const int16_t> samples, const std::vector<std::string>& favoured = {});
 
  private:
   class Pass;

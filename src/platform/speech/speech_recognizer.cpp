@@ -28,9 +28,9 @@ class ListeningSession final : public engine::Component {
     return *session;
   }
 
-  void Listen(ISpeechToTextListener& listener) {
+  void Listen(ISpeechToTextListener& listener, std::vector<std::string> favoured) {
     Stop();
-    _listening = StartRoutine(CorListen(&listener));
+    _listening = StartRoutine(CorListen(&listener, std::move(favoured)));
   }
 
   void Stop() {
@@ -59,7 +59,7 @@ class ListeningSession final : public engine::Component {
 
   void OnDestroy() override { engine::Microphone::Stop(); }
 
-  engine::Routine CorListen(ISpeechToTextListener* listener) {
+  engine::Routine CorListen(ISpeechToTextListener* listener, std::vector<std::string> favoured) {
     co_await engine::NextFrame();
     while (!_loading->Done()) co_await engine::NextFrame();
     std::optional<int> error = OpenMicrophone();
@@ -67,7 +67,7 @@ class ListeningSession final : public engine::Component {
     if (!error) {
       UtteranceDetector detector;
       co_await CorRecord(listener, &detector);
-      const auto decoding = Decode(detector, text);
+      const auto decoding = Decode(detector, std::move(favoured), text);
       co_await decoding;
       if (text->empty())
         error = detector.Utterance().empty() ? SpeechRecognizer::kSpeechTimeout : SpeechRecognizer::kNoMatch;
@@ -103,11 +103,13 @@ class ListeningSession final : public engine::Component {
     engine::Microphone::Stop();
   }
 
-  engine::Task<> Decode(const UtteranceDetector& detector, const std::shared_ptr<std::string>& text) const {
+  engine::Task<> Decode(const UtteranceDetector& detector, std::vector<std::string> favoured,
+                        const std::shared_ptr<std::string>& text) const {
     const auto utterance = detector.Utterance();
-    return engine::RunOnWorker([shared = _shared, text, samples = std::vector(utterance.begin(), utterance.end())] {
+    return engine::RunOnWorker([shared = _shared, text, favoured = std::move(favoured),
+                                samples = std::vector(utterance.begin(), utterance.end())] {
       const std::scoped_lock lock(shared->mutex);
-      *text = shared->decoder->Decode(samples);
+      *text = shared->decoder->Decode(samples, favoured);
     });
   }
 
@@ -134,8 +136,8 @@ void SpeechRecognizer::RequestPermissionAsync(std::function<void(Permission)> an
 
 void SpeechRecognizer::OpenSettings() { Permissions::OpenSettingsPage(); }
 
-void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool) {
-  ListeningSession::Current().Listen(listener);
+void SpeechRecognizer::Start(ISpeechToTextListener& listener, bool, bool, std::vector<std::string> biasingPhrases) {
+  ListeningSession::Current().Listen(listener, std::move(biasingPhrases));
 }
 
 void SpeechRecognizer::ForceStop() { ListeningSession::Current().Stop(); }

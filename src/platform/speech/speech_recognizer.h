@@ -45,7 +45,9 @@ class SpeechRecognizer final {
 
   // The listener must live as long as the scene. There is one model and it is always offline, so the two
   // wishes change nothing. The result is a phrase of the vocabulary, or kNoMatch when none fits the sound.
-  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline);
+  // Biasing phrases, those that the app expects, are heard a little more readily than the others.
+  static void Start(ISpeechToTextListener& listener, bool useFreeFormLanguageModel, bool preferOffline,
+                    std::vector<std::string> biasingPhrases = {});
   static void ForceStop();
 
   static std::vector<std::string> Vocabulary();

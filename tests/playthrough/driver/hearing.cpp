@@ -70,7 +70,7 @@ Ear::Ear() {
 Ear::~Ear() = default;
 
 // Fed a frame's worth at a time, with a quiet room after the recording, until the turn would end.
-std::string Ear::Transcribe(const std::vector<int16_t>& samples) {
+std::vector<int16_t> Ear::Utterance(const std::vector<int16_t>& samples) {
   using platform::SpeechRecognizer;
   constexpr size_t kFrame = platform::kSpeechSampleRate / 60;
   const std::vector<int16_t> quiet(kFrame);
@@ -82,7 +82,13 @@ std::string Ear::Transcribe(const std::vector<int16_t>& samples) {
     detector.Feed(at < samples.size() ? std::span(samples).subspan(at, std::min(kFrame, samples.size() - at))
                                       : std::span(quiet));
   }
-  return _decoder->Decode(detector.Utterance());
+  const auto utterance = detector.Utterance();
+  return {utterance.begin(), utterance.end()};
+}
+
+std::string Ear::Transcribe(const std::vector<int16_t>& utterance, const std::string& card) {
+  if (card.empty()) return _decoder->Decode(utterance);
+  return _decoder->Decode(utterance, {card});
 }
 
 Ear::Verdict Ear::Judge(const std::string& heard, const std::string& phrase) const {
@@ -104,7 +110,7 @@ std::vector<int16_t> Recording(const std::string& path) {
 
 int Hear(const std::vector<std::string>& paths) {
   Ear ear;
-  for (const std::string& path : paths) std::cout << ear.Transcribe(Recording(path)) << std::endl;
+  for (const std::string& path : paths) std::cout << ear.Transcribe(Ear::Utterance(Recording(path))) << std::endl;
   return 0;
 }
 
@@ -113,7 +119,8 @@ int Judge(const std::vector<std::string>& pairs) {
   for (const std::string& pair : pairs) {
     const size_t equals = pair.rfind('=');
     if (equals == std::string::npos) throw std::runtime_error("not FILE=PHRASE: " + pair);
-    const auto verdict = ear.Judge(ear.Transcribe(Recording(pair.substr(0, equals))), pair.substr(equals + 1));
+    const std::string card = pair.substr(equals + 1);
+    const auto verdict = ear.Judge(ear.Transcribe(Ear::Utterance(Recording(pair.substr(0, equals))), card), card);
     constexpr const char* kNames[] = {"right", "wrong", "none"};
     std::cout << kNames[static_cast<int>(verdict)] << std::endl;
   }

@@ -24,9 +24,11 @@ class Ear final {
   Ear();
   ~Ear();
 
-  // What the recogniser makes of the utterance in these samples, found as the microphone's would be.
-  std::string Transcribe(const std::vector<int16_t>& samples);
-  // As the card whose text is `phrase` judges it: a sentence of the vocabulary by its words, a word by its letters.
+  // The utterance in these samples, found as the microphone's would be.
+  static std::vector<int16_t> Utterance(const std::vector<int16_t>& samples);
+  // What the recogniser makes of an utterance, told the card's text when there is one.
+  std::string Transcribe(const std::vector<int16_t>& utterance, const std::string& card = {});
+  // As the card whose text is `phrase` judges it: a sentence of the vocabulary by its words, a word as a whole word.
   Verdict Judge(const std::string& heard, const std::string& phrase) const;
 
  private:
