@@ -131,6 +131,19 @@ TEST_F(MembershipTest, ASessionThatTheServerEndedSignsTheFamilyOut) {
   EXPECT_TRUE(TakeLogged("Profile fetch failure"));
 }
 
+// A record of the sign-in that names nobody is no sign-in: what the family wins on it is its own, and the refusal of
+// its token takes none of it.
+TEST_F(MembershipTest, ARefusedRecordThatNamesNobodyLeavesWhatTheFamilyWon) {
+  SignUp();
+  platform::SystemStore::Write("account",
+                               platform::SystemStore::Read("account").Set("refresh_token", "ended").Set("email", ""));
+  Prefs::SetInt("lesson_star", 3);
+  KWTVZWrapper::OnGetRefreshToken();
+  Step(20);
+  EXPECT_FALSE(platform::SystemStore::Read("account").IsObject());
+  EXPECT_EQ(Prefs::GetInt("lesson_star"), 3);
+}
+
 TEST_F(MembershipTest, ASessionThatTheServerEndedLetsTheCallerGoOn) {
   SignUp();
   platform::SystemStore::Write("account", platform::SystemStore::Read("account").Set("refresh_token", "ended"));

@@ -56,8 +56,11 @@ void MembershipManager::PerformActionWithFreshTokens(Callback<TVZCallbackResult>
 }
 
 Callback<TVZCallbackResult> MembershipManager::NoticingTheEnd(Callback<TVZCallbackResult> callback) {
-  return [wasAuthorized = IsAuthorized(), callback = std::move(callback)](const TVZCallbackResult& tokens) {
-    if (wasAuthorized && !tokens.Succeeded() && !IsAuthorized()) {
+  // A record of the sign-in that names nobody is no sign-in: the family already plays signed out, and what it has
+  // won meanwhile is its own, so the refusal of its token ends nothing.
+  const bool wasSignedIn = IsAuthorized() && !UserEmail().empty() && UserId() != 0;
+  return [wasSignedIn, callback = std::move(callback)](const TVZCallbackResult& tokens) {
+    if (wasSignedIn && !tokens.Succeeded() && !IsAuthorized()) {
       engine::Log::Warning("The server ended the sign-in; the family plays signed out");
       onSessionEnded.Invoke();
     }

@@ -79,6 +79,14 @@ bool NoLess(const PathProgress& progress, const PathProgress& than) {
   return progress.lesson >= than.lesson && progress.stars >= than.stars && progress.coins >= than.coins;
 }
 
+// The family's progress as the server holds it.
+PathProgress ServerProgress(Child& child) {
+  const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
+  return {.lesson = onServer["lesson"].IntOr(1),
+          .stars = onServer["activity"].IntOr(0),
+          .coins = onServer["coin"].IntOr(0)};
+}
+
 // Watches, as the frames go by, whose progress the device holds: at first the account's, or else a guest's. Once
 // the account is no longer signed in, its progress must go: the preferences come to hold none. What a guest
 // then wins is the guest's own, and stays.
@@ -98,6 +106,9 @@ class SignOutWatch final {
   SignOutWatch(const SignOutWatch&) = delete;
   SignOutWatch& operator=(const SignOutWatch&) = delete;
 
+  // Whether the account was not signed in at some moment: its progress then went, and comes back only from the server.
+  bool AccountWentAway() const { return _wentAway; }
+
   // On the map, where the app has read the progress.
   void ExpectNothingOfTheAccountLeft(const std::string& when) {
     Look();
@@ -109,6 +120,7 @@ class SignOutWatch final {
 
  private:
   void Look() {
+    _wentAway |= !KWTVZWrapper::CheckLoginStatus();
     if (KWTVZWrapper::CheckLoginStatus()) {
       // A guest who signs in takes the progress along.
       _accountGone = _forgotten = false;
@@ -130,18 +142,24 @@ class SignOutWatch final {
   }
 
   Child& _child;
+  bool _wentAway = false;
   bool _accountGone;
   bool _forgotten;
   PathProgress _guest;
 };
 
-// No progress is lower than `before`; or, when the server has ended a sign-in whose token was spoilt, the
-// progress went with the account and the server still holds it. Answers whether that happened.
-bool ExpectProgressKept(Child& child, const PathProgress& before, bool signedInBefore, const std::string& when) {
+// No progress is lower than `before`; or, when the account was signed out meanwhile (the server ended a sign-in
+// whose token was spoilt, or its record went), the progress went with the account and the server still holds it.
+// Answers whether that happened.
+bool ExpectProgressKept(Child& child, const PathProgress& before, bool signedInBefore, const SignOutWatch& watch,
+                        const std::string& when) {
   const PathProgress now = StoredProgress();
-  if (!signedInBefore || KWTVZWrapper::CheckLoginStatus()) {
-    child.Expect(now.lesson >= before.lesson && now.stars >= before.stars && now.coins >= before.coins,
-                 Str("the progress ", when, " is no lower: stars ", before.stars, " then ", now.stars));
+  if (!signedInBefore || (KWTVZWrapper::CheckLoginStatus() && !watch.AccountWentAway())) {
+    // A spoilt answer of the account server may have named another account for a while, which took the device's
+    // progress with it; the server still holds it then.
+    const bool kept = NoLess(now, before) || (KWTVZWrapper::CheckLoginStatus() && !child.GetTally().servicesSpoilt &&
+                                              NoLess(ServerProgress(child), before));
+    child.Expect(kept, Str("the progress ", when, " is no lower: stars ", before.stars, " then ", now.stars));
     return false;
   }
   if (!child.GetTally().servicesSpoilt) {
@@ -200,8 +218,9 @@ void Trial(Child& child, const Life& journey, uint64_t seed, bool endedOnTheServ
       KWTVZWrapper::CheckLoginStatus() && originalAccount["user_id"] == Json(MembershipManager::UserId());
   const PathProgress atStart = StoredProgress();
   const bool signedIn = KWTVZWrapper::CheckLoginStatus();
-  // From the app's first reading on, which may already have forgotten the account's progress.
-  SignOutWatch watch(child, true);
+  // From the app's first reading on, which may already have forgotten the account's progress. Spoilt preferences
+  // may have lost the note of whose progress they hold: what they hold then counts as a guest's.
+  SignOutWatch watch(child, survive);
   if (survive && sameAccount) {
     child.Expect(atStart == child.GetTally().original,
                  Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
@@ -222,7 +241,7 @@ void Trial(Child& child, const Life& journey, uint64_t seed, bool endedOnTheServ
   watch.ExpectNothingOfTheAccountLeft("after the trial");
   Tally& tally = child.GetTally();
   tally.servicesSpoilt = servicesSpoilt;
-  if (ExpectProgressKept(child, atStart, signedIn, "after the trial")) ++tally.trialsSignedOut;
+  if (ExpectProgressKept(child, atStart, signedIn, watch, "after the trial")) ++tally.trialsSignedOut;
   tally.startOfTrial = StoredProgress();
   ++tally.trialsCompleted;
 }
@@ -248,7 +267,7 @@ void StartAgain(Child& child) {
   SignOutWatch watch(child, signedIn);
   StartToTheMap(child);
   watch.ExpectNothingOfTheAccountLeft("once the spoiling is over");
-  ExpectProgressKept(child, child.GetTally().startOfTrial, signedIn, "once the spoiling is over");
+  ExpectProgressKept(child, child.GetTally().startOfTrial, signedIn, watch, "once the spoiling is over");
 }
 
 std::vector<Life> Trials(const WalkOptions& options) {
