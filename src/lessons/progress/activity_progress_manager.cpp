@@ -74,7 +74,9 @@ std::string SignedInAccount() {
 // sign-in that the server ended, a record of the sign-in that is gone or damaged), is forgotten before anything
 // reads it, so that it can reach neither the family that now plays signed out nor the next account to sign in.
 void ForgetTheProgressOfAnAccountGone() {
-  if (!engine::Prefs::HasKey(kOwnerKey) || engine::Prefs::GetString(kOwnerKey) == SignedInAccount()) return;
+  // A note that names no account, as a damaged file can leave, is no account's: the progress counts as a guest's.
+  const std::string owner = engine::Prefs::GetString(kOwnerKey);
+  if (owner.empty() || owner == SignedInAccount()) return;
   engine::Log::Info("The progress on this device was of an account that is no longer signed in; it is forgotten");
   ActivityProgressManager::Instance()->ResetProgressData();
 }
