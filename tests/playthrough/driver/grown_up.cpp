@@ -24,6 +24,13 @@ void AgreeToTerms(Child& child) {
   child.Tap("root/ok_btn");
 }
 
+_1_Activity::Framework::Common::PathProgress ProgressInThePreferences() {
+  return {.lesson = engine::Prefs::GetInt("lesson", 1),
+          .stars = engine::Prefs::GetInt("lesson_star"),
+          .unitQuizzes = engine::Prefs::GetInt("unitQuiz"),
+          .coins = engine::Prefs::GetInt("coin")};
+}
+
 void StartToTheMap(Child& child) {
   child.Launch();
   if (engine::Prefs::GetInt("policy_agree") == 0) AgreeToTerms(child);

@@ -21,6 +21,10 @@ void PassGate(Child& child);
 void SignUp(Child& child, const std::string& email, const std::string& password);
 void SignIn(Child& child, const std::string& email, const std::string& password);
 
+// The child's progress as the preferences hold it, which is what the disk holds once a frame has ended. The app's
+// own reading may first forget the progress of an account that is no longer signed in.
+_1_Activity::Framework::Common::PathProgress ProgressInThePreferences();
+
 // What the server holds for an account's first child, read as another tablet of that family would.
 class ServerCopy {
  public:

@@ -24,14 +24,6 @@ using namespace engine;
 
 using _1_Activity::Framework::Common::PathProgress;
 
-// As the preferences hold it, which is what the disk holds once a frame has ended.
-PathProgress Stored() {
-  return {.lesson = Prefs::GetInt("lesson", 1),
-          .stars = Prefs::GetInt("lesson_star"),
-          .unitQuizzes = Prefs::GetInt("unitQuiz"),
-          .coins = Prefs::GetInt("coin")};
-}
-
 // As the file holds it.
 PathProgress OnDisk() {
   const auto file = Json::TryParse(Files::Read(Application::PersistentDataPath() + "/preferences.json").value_or(""));
@@ -107,8 +99,8 @@ void ExpectFilesWhole(Child& child) {
 
 // Before the app starts: what it will start from.
 void ExpectNothingLost(Child& child) {
-  ExpectAllFound(child, Stored());
-  child.GetTally().stored = Stored();
+  ExpectAllFound(child, ProgressInThePreferences());
+  child.GetTally().stored = ProgressInThePreferences();
   ExpectFilesWhole(child);
 }
 
@@ -149,7 +141,7 @@ void PlayUntilKilled(Child& child, uint64_t seed, int winsToPlay) {
   if (killed && seed % 2 == 0) killAfter(random.Range(0, 800'000));
   bool onTheMap = false;
   child.afterFrame = [&] {
-    const PathProgress now = Stored();
+    const PathProgress now = ProgressInThePreferences();
     if (now == tally.stored) return;
     child.Expect(OnDisk() == now, Str("preferences.json holds ", Described(now), ", not ", Described(OnDisk())));
     // Before the map, the start may take in what the server held.

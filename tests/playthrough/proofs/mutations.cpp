@@ -67,14 +67,6 @@ PathProgress StoredProgress() {
   return _1_Activity::Framework::Common::ActivityProgressManager::Instance()->GetProgress();
 }
 
-// As the preferences hold it, without the app's reading, which may itself forget an account's progress.
-PathProgress ProgressInThePreferences() {
-  return {.lesson = Prefs::GetInt("lesson", 1),
-          .stars = Prefs::GetInt("lesson_star"),
-          .unitQuizzes = Prefs::GetInt("unitQuiz"),
-          .coins = Prefs::GetInt("coin")};
-}
-
 bool NoLess(const PathProgress& progress, const PathProgress& than) {
   return progress.lesson >= than.lesson && progress.stars >= than.stars && progress.coins >= than.coins;
 }
@@ -163,9 +155,9 @@ bool ExpectProgressKept(Child& child, const PathProgress& before, bool signedInB
     return false;
   }
   if (!child.GetTally().servicesSpoilt) {
-    const Json onServer = ServerCopy(child, "signin", kFamilyEmail, kFamilyPassword).Progress();
-    child.Expect(onServer["activity"].IntOr(0) >= child.GetTally().original.stars,
-                 "the server keeps the progress of the family that it signed out, not " + onServer.Dump());
+    const int onServer = ServerProgress(child).stars;
+    child.Expect(onServer >= child.GetTally().original.stars,
+                 Str("the server keeps the progress of the family that it signed out, not ", onServer, " stars"));
   }
   return true;
 }
