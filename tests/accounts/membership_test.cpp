@@ -10,10 +10,12 @@
 #include "engine/input/input.h"
 #include "engine/objects/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/settings.h"
 #include "engine/web/web.h"
 #include "platform/device/system_store.h"
 #include "tests/support/app_test.h"
 #include "tests/support/gate_answer.h"
+#include "tests/support/stub_server.h"
 
 namespace Kestrowind::Tvz {
 namespace {
@@ -142,6 +144,31 @@ TEST_F(MembershipTest, ARefusedRecordThatNamesNobodyLeavesWhatTheFamilyWon) {
   Step(20);
   EXPECT_FALSE(platform::SystemStore::Read("account").IsObject());
   EXPECT_EQ(Prefs::GetInt("lesson_star"), 3);
+}
+
+// A refresh answered for another account, or with a sign-in that is not whole, was garbled on its way: the device
+// stays the family's, signed in.
+TEST_F(MembershipTest, AGarbledRefreshChangesNothing) {
+  SignUp();
+  const Json record = platform::SystemStore::Read("account");
+  StubServer server;
+  Settings::Set("account_root", server.Root());
+  const auto answer = [&](const char* key, Json value) {
+    return Json::Object({{"user_id", record["user_id"]},
+                         {"email", record["email"]},
+                         {"refresh_token", record["refresh_token"]},
+                         {"access_token", "fresh"}})
+        .Set(key, std::move(value));
+  };
+  for (const Json& garbled : {answer("user_id", 9223372036854775807), answer("user_id", 0), answer("email", ""),
+                              answer("refresh_token", 57), answer("refresh_token", Json())}) {
+    server.Set("/api/v1/account/token", {garbled.Dump()});
+    MembershipManager::PerformActionWithFreshTokens(Keep(login));
+    Step(5);
+    EXPECT_FALSE(login.value().Succeeded()) << garbled.Dump();
+    EXPECT_EQ(platform::SystemStore::Read("account").Dump(), record.Dump()) << garbled.Dump();
+  }
+  EXPECT_TRUE(KWTVZWrapper::CheckLoginStatus());
 }
 
 TEST_F(MembershipTest, ASessionThatTheServerEndedLetsTheCallerGoOn) {

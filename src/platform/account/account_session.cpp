@@ -39,6 +39,10 @@ Task<Json> AccountSession::Authenticate(std::string action, std::string email, s
 
 AccountReply AccountSession::Keep(const Json& reply) {
   if (reply.Has("error")) return {.error = reply["error"].TextOr("unreachable")};
+  // An answer that does not name a sign-in whole was garbled on its way. Kept, it would sign the family out.
+  const bool whole = reply["user_id"].IsInteger() && reply["user_id"].Int64() > 0 && !reply["email"].TextOr().empty() &&
+                     !reply["refresh_token"].TextOr().empty();
+  if (!whole) return {.error = "unreachable"};
   const Json session = Json::Object(
       {{"user_id", reply["user_id"]}, {"email", reply["email"]}, {"refresh_token", reply["refresh_token"]}});
   if (session != Stored() && !SystemStore::Write("account", session)) return {.error = "not_stored"};
@@ -54,6 +58,9 @@ Task<AccountReply> AccountSession::Refresh() {
   // The parent may have signed out, or in as somebody else, while the request was under way.
   if (Stored() != session) co_return signedOut;
   if (reply["error"].TextOr() == "invalid_token") SystemStore::Remove("account");
+  // A session is one account's. An answer that names another was garbled on its way and changes nothing: kept, it
+  // would pass the device for that account's and take the family's progress away.
+  if (!reply.Has("error") && reply["user_id"] != session["user_id"]) co_return AccountReply{.error = "unreachable"};
   co_return Keep(reply);
 }
 
