@@ -81,11 +81,13 @@ PathProgress ServerProgress(Child& child) {
 
 // Watches, as the frames go by, whose progress the device holds: at first the account's, or else a guest's. Once
 // the account is no longer signed in, its progress must go: the preferences come to hold none. What a guest
-// then wins is the guest's own, and stays.
+// then wins is the guest's own, and stays. Progress that spoilt preferences left with no owner that can be read
+// is nobody's until something is won or brought from the server: signed in or not, it may stay, as a guest's,
+// or go whole, as the account's.
 class SignOutWatch final {
  public:
-  SignOutWatch(Child& child, bool accountsAtFirst)
-      : _child(child), _accountGone(!accountsAtFirst), _forgotten(!accountsAtFirst) {
+  SignOutWatch(Child& child, bool accountsAtFirst, bool ownerless = false)
+      : _child(child), _accountGone(!accountsAtFirst), _forgotten(!accountsAtFirst), _ownerless(ownerless) {
     _guest = ProgressInThePreferences();
     Look();
     // The record of the sign-in is read from its file: a sixth of a second apart is often enough, as what
@@ -113,6 +115,13 @@ class SignOutWatch final {
  private:
   void Look() {
     _wentAway |= !KWTVZWrapper::CheckLoginStatus();
+    if (_ownerless) {
+      const PathProgress now = ProgressInThePreferences();
+      if (now == _guest) return;
+      // Gone whole, or become somebody's: from here on it is watched as any progress is.
+      _ownerless = false;
+      if (now == PathProgress{}) _guest = now;
+    }
     if (KWTVZWrapper::CheckLoginStatus()) {
       // A guest who signs in takes the progress along.
       _accountGone = _forgotten = false;
@@ -137,6 +146,7 @@ class SignOutWatch final {
   bool _wentAway = false;
   bool _accountGone;
   bool _forgotten;
+  bool _ownerless;
   PathProgress _guest;
 };
 
@@ -212,7 +222,7 @@ void Trial(Child& child, const Life& journey, uint64_t seed, bool endedOnTheServ
   const bool signedIn = KWTVZWrapper::CheckLoginStatus();
   // From the app's first reading on, which may already have forgotten the account's progress. Spoilt preferences
   // may have lost the note of whose progress they hold: what they hold then counts as a guest's.
-  SignOutWatch watch(child, survive);
+  SignOutWatch watch(child, survive, !survive);
   if (survive && sameAccount) {
     child.Expect(atStart == child.GetTally().original,
                  Str("the trial starts with the original progress, not ", atStart.stars, " stars"));
