@@ -183,6 +183,17 @@ TEST_F(LocalServicesTest, AnAccessTokenAnswersOnlyWhileItsSessionLives) {
   EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 401);
 }
 
+// A table whose columns are not what the services made, as a spoilt file can leave it, fails its request.
+TEST_F(LocalServicesTest, AProfileTableWithoutItsColumnsFailsTheRequestAndNothingElse) {
+  const json session = SignUpWithProfile("mom@example.org");
+  services.reset();
+  Execute(folder / "data/services/services.db", "ALTER TABLE profiles RENAME COLUMN image_code TO image_kode");
+  Restart();
+
+  EXPECT_EQ(Get("/api/v1/profile", Bearer(session)).status, 500);
+  EXPECT_EQ(Get("/api/v1/runningpass?profile_id=1", Bearer(session)).status, 200);
+}
+
 // Refreshing and signing in again and again keeps a few tokens and sessions: the oldest token of a session, and
 // the session of an account that was refreshed longest ago, end first.
 TEST_F(LocalServicesTest, AnAccountKeepsItsLatestSessionsAndASessionItsLatestTokens) {

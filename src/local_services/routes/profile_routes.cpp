@@ -15,8 +15,9 @@ std::string WithRoot(const std::string& address, const std::string& root) {
 Reply ListProfiles(Context& context, const Request& request) {
   const Account account = RequireAccount(context, request);
   Json profiles = Json::array();
-  for (const Json& row :
-       context.database.Query("SELECT * FROM profiles WHERE account_id = ? ORDER BY id", {account.id})) {
+  for (const Json& row : context.database.Query(
+           "SELECT id, age, name, image_code, image_src FROM profiles WHERE account_id = ? ORDER BY id",
+           {account.id})) {
     const Json image = {{"code", row["image_code"]}, {"src", WithRoot(row["image_src"], context.root)}};
     profiles.push_back({{"id", row["id"]},
                         {"puser_id", account.id},
