@@ -193,7 +193,7 @@ void Database::Open() {
       status = TryLastGood();
     }
   }
-  if (IsReadOnly(status)) status = OpenInMemory();
+  if (IsReadOnly(status)) status = OpenInMemory(fault.has_value());
   if (status != SQLITE_OK) throw std::runtime_error(_file.string() + ": " + sqlite3_errstr(status));
 }
 
@@ -211,10 +211,10 @@ int Database::TryLastGood() {
 }
 
 // A folder that cannot be written still serves this run: what it holds is read into memory, and nothing is kept.
-// A file that cannot be read gives way to its copy.
-int Database::OpenInMemory() {
+// A file that cannot be read (`faulty`) gives way to its copy.
+int Database::OpenInMemory(bool faulty) {
   spdlog::info("[LocalServices] {} cannot be written; the services keep their data in memory", _file.string());
-  const std::filesystem::path source = FaultOf(_file) || !std::filesystem::exists(_file) ? LastGood() : _file;
+  const std::filesystem::path source = faulty || !std::filesystem::exists(_file) ? LastGood() : _file;
   sqlite3* stored = nullptr;
   const std::string uri = "file:" + source.string() + "?immutable=1";
   const bool found =

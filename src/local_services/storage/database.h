@@ -39,7 +39,7 @@ class Database final {
   void Open();
   int TryOpen();
   int TryLastGood();
-  int OpenInMemory();
+  int OpenInMemory(bool faulty);
   int KeepLastGood();
   void RemoveCutCopy() const;
   std::filesystem::path LastGood() const;
